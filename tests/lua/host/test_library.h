@@ -1,0 +1,10 @@
+#pragma once
+
+struct lua_State;
+
+// Installs the globals a script test is written with: test, expect, expect_eq,
+// expect_error, and the counters that report_results reads.
+void install_test_library(lua_State* L);
+
+// Prints "N passed, N failed"; true when at least one test ran and none failed.
+bool report_results(lua_State* L);
