@@ -1,0 +1,18 @@
+#include "manual/lua_type_names.h"
+
+std::unordered_map<std::string, std::string> lua_type_by_cpp_type;
+std::unordered_map<std::string, std::string> lua_type_by_class_name;
+
+void declare_lua_class(lua_State* L, const char* className, const char* luaType, const char* baseLuaType,
+                       const char* cppTypeName, bool record, lua_CFunction collector) {
+    tolua_usertype(L, luaType);
+    tolua_cclass(L, className, luaType, baseLuaType, collector);
+    if (!record) return;
+    lua_type_by_cpp_type[cppTypeName] = luaType;
+    lua_type_by_class_name[className] = luaType;
+}
+
+bool is_usertype_arg(lua_State* L, int index, const char* type, int allowAbsent) {
+    tolua_Error err;
+    return tolua_isusertype(L, index, type, allowAbsent, &err) != 0;
+}

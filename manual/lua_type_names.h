@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include <tolua++.h>
+
+#include "engine/base/Ref.h"
+#include "manual/tolua_fix.h"
+
+// Lua type name ("cc.Sprite") by the native run-time type name of a class.
+extern std::unordered_map<std::string, std::string> lua_type_by_cpp_type;
+// Lua type name by the class name tolua++ knows it under ("Sprite"); read by the old-name cast.
+extern std::unordered_map<std::string, std::string> lua_type_by_class_name;
+
+// Declares a class to tolua++ in the module table on the top of the stack.
+// `cppTypeName` is typeid(Class).name(); with `record` off the class stays out of both maps.
+void declare_lua_class(lua_State* L, const char* className, const char* luaType, const char* baseLuaType,
+                       const char* cppTypeName, bool record, lua_CFunction collector = nullptr);
+
+// The registered Lua type name of the dynamic type of `object`, else `fallback`; null for null.
+template <class T>
+const char* lua_type_name_of(const T* object, const char* fallback) {
+    if (!object) return nullptr;
+    const char* key;
+    if constexpr (std::is_polymorphic_v<T>)
+        key = typeid(*object).name();
+    else
+        key = typeid(T).name();
+    const auto found = lua_type_by_cpp_type.find(key);
+    return found == lua_type_by_cpp_type.end() ? fallback : found->second.c_str();
+}
+
+bool is_usertype_arg(lua_State* L, int index, const char* type, int allowAbsent);
+
+template <class T>
+void push_object(lua_State* L, const char* type, T* object) {
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    if constexpr (std::is_base_of_v<engine::Ref, T>) {
+        engine::Ref* ref = object;
+        toluafix_push_object(L, static_cast<int>(ref->_ID), &ref->_luaID, ref, type);
+    } else {
+        tolua_pushusertype(L, const_cast<std::remove_const_t<T>*>(object), lua_type_name_of(object, type));
+    }
+}
+
+// The native pointer behind a user datum: engine objects are boxed by their Ref part.
+template <class T>
+T* object_from_box(void* box) {
+    if constexpr (std::is_base_of_v<engine::Ref, T>)
+        return static_cast<T*>(static_cast<engine::Ref*>(box));
+    else
+        return static_cast<T*>(box);
+}
+
+template <class T>
+bool read_object(lua_State* L, int index, const char* type, T** out, const char* = "") {
+    if (!L || index > lua_gettop(L)) return false;
+    if (!is_usertype_arg(L, index, type, 0)) return false;
+    *out = object_from_box<T>(tolua_tousertype(L, index, nullptr));
+    return true;
+}
+
+// Pushes the recorded elements only, at dense indices from 1.
+template <class Element, class Store>
+void push_recorded_objects(lua_State* L, const Store& store) {
+    lua_createtable(L, 0, 0);
+    int next = 1;
+    for (const auto& entry : store) {
+        Element* element;
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(entry)>>)
+            element = entry;
+        else
+            element = entry.second;
+        if (!element) continue;
+        const auto found = lua_type_by_cpp_type.find(typeid(*element).name());
+        if (found == lua_type_by_cpp_type.end()) continue;
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(entry)>>)
+            lua_pushnumber(L, next++);
+        else
+            lua_pushstring(L, entry.first.c_str());
+        engine::Ref* ref = element;
+        toluafix_push_object(L, static_cast<int>(ref->_ID), &ref->_luaID, ref, found->second.c_str());
+        lua_rawset(L, -3);
+    }
+}
+
+template <class Vector>
+void push_object_vector(lua_State* L, const Vector& objects) {
+    if (!L) return;
+    using Element = std::remove_pointer_t<typename Vector::value_type>;
+    push_recorded_objects<Element>(L, objects);
+}
+
+template <class Map>
+void push_object_map(lua_State* L, const Map& objects) {
+    if (!L) return;
+    using Element = std::remove_pointer_t<typename Map::mapped_type>;
+    push_recorded_objects<Element>(L, objects);
+}
+
+template <class Vector>
+bool read_object_vector(lua_State* L, int index, Vector* out, const char* = "") {
+    if (!L || !out) return false;
+    tolua_Error err;
+    if (!tolua_istable(L, index, 0, &err)) return false;
+    using Element = std::remove_pointer_t<typename Vector::value_type>;
+    const int count = static_cast<int>(lua_objlen(L, index));
+    for (int i = 1; i <= count; ++i) {
+        lua_pushnumber(L, i);
+        lua_gettable(L, index);
+        if (lua_isuserdata(L, -1)) {
+            if (Element* element = object_from_box<Element>(tolua_tousertype(L, -1, nullptr)))
+                out->pushBack(element);
+        }
+        lua_pop(L, 1);
+    }
+    return true;
+}
+
+template <class Vector>
+bool read_args_as_object_vector(lua_State* L, int count, Vector* out) {
+    if (!L || count == 0) return false;
+    using Element = std::remove_pointer_t<typename Vector::value_type>;
+    for (int i = 0; i < count; ++i) {
+        const int index = i + 2;
+        if (!lua_isuserdata(L, index)) continue;
+        tolua_Error err;
+        if (!tolua_isusertype(L, index, "cc.Ref", 0, &err)) return false;
+        if (Element* element = object_from_box<Element>(tolua_tousertype(L, index, nullptr)))
+            out->pushBack(element);
+    }
+    return true;
+}
