@@ -1,0 +1,145 @@
+#include "engine/core/Director.h"
+
+#include <memory>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/GLView.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Director>& instance() {
+    static std::unique_ptr<Director> director;
+    return director;
+}
+}  // namespace
+
+Director* Director::getInstance() {
+    if (!instance()) instance().reset(new Director());
+    return instance().get();
+}
+
+void Director::resetInstance() {
+    if (instance()) instance()->end();
+    instance().reset();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+Director::Director() : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()) {}
+
+Director::~Director() {
+    end();
+    if (_openGLView) _openGLView->release();
+    _eventDispatcher->release();
+    _scheduler->release();
+}
+
+void Director::runWithScene(Scene* scene) {
+    ENGINE_ASSERT(scene != nullptr, "runWithScene: the scene is null");
+    ENGINE_ASSERT(_runningScene == nullptr, "runWithScene: a scene is already running; use replaceScene");
+    pushScene(scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    ENGINE_ASSERT(scene != nullptr, "pushScene: the scene is null");
+    if (!scene) return;
+    _sendCleanupToScene = false;
+    _scenesStack.pushBack(scene);
+    _nextScene = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    ENGINE_ASSERT(scene != nullptr, "replaceScene: the scene is null");
+    if (!scene) return;
+    if (_scenesStack.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == _nextScene) return;
+    if (_nextScene) {
+        // A scene queued but never shown is dropped without having entered.
+        if (_nextScene->isRunning()) {
+            _nextScene->onExit();
+        }
+        _nextScene->cleanup();
+        _nextScene = nullptr;
+    }
+    _sendCleanupToScene = true;
+    _scenesStack.replace(_scenesStack.size() - 1, scene);
+    _nextScene = scene;
+}
+
+void Director::popScene() {
+    ENGINE_ASSERT(_runningScene != nullptr, "popScene: no running scene");
+    if (_scenesStack.empty()) return;
+    _scenesStack.popBack();
+    if (_scenesStack.empty()) {
+        end();
+        return;
+    }
+    _sendCleanupToScene = true;
+    _nextScene = _scenesStack.back();
+}
+
+void Director::setNextScene() {
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        if (_sendCleanupToScene) _runningScene->cleanup();
+        _runningScene->release();
+    }
+    _runningScene = _nextScene;
+    _nextScene = nullptr;
+    if (_runningScene) {
+        _runningScene->retain();
+        _runningScene->onEnter();
+        _runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == _openGLView) return;
+    if (view) view->retain();
+    if (_openGLView) _openGLView->release();
+    _openGLView = view;
+}
+
+Size Director::getWinSize() const { return _openGLView ? _openGLView->getDesignResolutionSize() : Size::ZERO; }
+
+Size Director::getVisibleSize() const { return _openGLView ? _openGLView->getVisibleSize() : Size::ZERO; }
+
+Vec2 Director::getVisibleOrigin() const { return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO; }
+
+Vec2 Director::convertToGL(const Vec2& viewPoint) const {
+    return Vec2(viewPoint.x, getWinSize().height - viewPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const {
+    return Vec2(glPoint.x, getWinSize().height - glPoint.y);
+}
+
+void Director::mainLoop(float dt) {
+    _deltaTime = dt;
+    if (_nextScene) setNextScene();
+    _scheduler->update(dt);
+    ++_totalFrames;
+    PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+void Director::end() {
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+        _runningScene = nullptr;
+    }
+    _nextScene = nullptr;
+    _scenesStack.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class EventDispatcher;
+class GLView;
+class Scene;
+class Scheduler;
+
+// Runs the scenes and the frame loop. Headless until a view is set: a
+// frame is one call of mainLoop().
+class Director {
+public:
+    static Director* getInstance();
+    // Tests only: ends the scenes and starts a fresh director on next use.
+    static void resetInstance();
+
+    virtual ~Director();
+
+    // The running scene changes at the start of the next frame.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* getRunningScene() const { return _runningScene; }
+
+    Scheduler* getScheduler() const { return _scheduler; }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+
+    double getAnimationInterval() const { return _animationInterval; }
+    void setAnimationInterval(double interval) { _animationInterval = interval; }
+
+    GLView* getOpenGLView() const { return _openGLView; }
+    void setOpenGLView(GLView* view);
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    // A point in view coordinates (design units, origin top left) in GL
+    // coordinates (origin bottom left).
+    Vec2 convertToGL(const Vec2& viewPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    // One frame: switch scenes, advance the scheduler by `dt` seconds, drain
+    // the autorelease pool.
+    void mainLoop(float dt);
+    // One frame of one animation interval.
+    void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
+    unsigned int getTotalFrames() const { return _totalFrames; }
+    float getDeltaTime() const { return _deltaTime; }
+
+    // Ends the running scenes (exit and cleanup) and forgets them.
+    void end();
+
+private:
+    Director();
+    void setNextScene();
+
+    Scheduler* _scheduler;
+    EventDispatcher* _eventDispatcher;
+    GLView* _openGLView = nullptr;
+    Vector<Scene*> _scenesStack;
+    Scene* _runningScene = nullptr;
+    Scene* _nextScene = nullptr;
+    bool _sendCleanupToScene = false;
+    double _animationInterval = 1.0 / 60;
+    unsigned int _totalFrames = 0;
+    float _deltaTime = 0.0f;
+};
+
+}  // namespace engine

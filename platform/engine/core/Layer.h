@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+// A window-sized node that input handling attaches to.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+};
+
+}  // namespace engine

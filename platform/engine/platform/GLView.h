@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXED_WIDTH, UNKNOWN };
+
+// The view the director draws into: a frame (the window's client area in
+// pixels) and a design resolution that scripts lay their scenes out in.
+// This base class is headless; a windowed view derives from it.
+class GLView : public Ref {
+public:
+    // A view with no window, `frameSize` pixels large; the design
+    // resolution starts equal to the frame.
+    static GLView* createHeadless(const Size& frameSize);
+
+    virtual bool isOpenGLReady() { return true; }
+    virtual void end() {}
+    virtual void swapBuffers() {}
+    virtual void pollEvents() {}
+    virtual bool windowShouldClose() { return false; }
+
+    virtual const Size& getFrameSize() const { return _frameSize; }
+    virtual void setFrameSize(float width, float height);
+    virtual void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    virtual const Size& getDesignResolutionSize() const { return _designResolutionSize; }
+    ResolutionPolicy getResolutionPolicy() const { return _policy; }
+
+    virtual Size getVisibleSize() const;
+    virtual Vec2 getVisibleOrigin() const;
+    Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
+    const Rect& getViewPortRect() const { return _viewPortRect; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    // A frame point (pixels, origin top left) in design units, origin top left.
+    Vec2 frameToDesign(const Vec2& framePoint) const;
+
+protected:
+    GLView() = default;
+    void updateDesignResolutionSize();
+
+    Size _frameSize;
+    Size _designResolutionSize;
+    Rect _viewPortRect;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    ResolutionPolicy _policy = ResolutionPolicy::UNKNOWN;
+};
+
+}  // namespace engine
