@@ -1,0 +1,52 @@
+#pragma once
+
+// Windows sockets over the system's BSD sockets: a SOCKET is the descriptor.
+// Sends never raise SIGPIPE; a send on a closed connection fails with an error code.
+
+#include <type_traits>
+
+#include "windef.h"
+#include "winbase.h"
+
+typedef UINT_PTR SOCKET;
+
+#define INVALID_SOCKET (~static_cast<SOCKET>(0))
+#define SOCKET_ERROR (-1)
+
+#define WSAEINTR 10004L
+#define WSAEBADF 10009L
+#define WSAEACCES 10013L
+#define WSAEFAULT 10014L
+#define WSAEINVAL 10022L
+#define WSAEWOULDBLOCK 10035L
+#define WSAENOTSOCK 10038L
+#define WSAEMSGSIZE 10040L
+#define WSAEOPNOTSUPP 10045L
+#define WSAENETDOWN 10050L
+#define WSAENETRESET 10052L
+#define WSAECONNABORTED 10053L
+#define WSAECONNRESET 10054L
+#define WSAENOBUFS 10055L
+#define WSAENOTCONN 10057L
+#define WSAESHUTDOWN 10058L
+#define WSAETIMEDOUT 10060L
+
+// The number of bytes received (0 when the peer has closed the connection) or
+// SOCKET_ERROR with the reason in WSAGetLastError.
+int recv(SOCKET s, char* buffer, int length, int flags);
+// The number of bytes sent, or SOCKET_ERROR with the reason in WSAGetLastError.
+int send(SOCKET s, const char* buffer, int length, int flags);
+
+// A length of another integer type (sizeof, an unsigned count) is taken as the
+// int it converts to, as with the Windows declarations; these keep such calls
+// unambiguous where the system's own socket declarations are visible too.
+template <typename Length, typename = std::enable_if_t<std::is_integral_v<Length> && !std::is_same_v<Length, int>>>
+int recv(SOCKET s, char* buffer, Length length, int flags) {
+    return recv(s, buffer, static_cast<int>(length), flags);
+}
+template <typename Length, typename = std::enable_if_t<std::is_integral_v<Length> && !std::is_same_v<Length, int>>>
+int send(SOCKET s, const char* buffer, Length length, int flags) {
+    return send(s, buffer, static_cast<int>(length), flags);
+}
+
+extern "C" int WINAPI WSAGetLastError();

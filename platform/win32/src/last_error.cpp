@@ -1,0 +1,9 @@
+#include <windows.h>
+
+namespace {
+thread_local DWORD lastError = ERROR_SUCCESS;
+}
+
+extern "C" DWORD WINAPI GetLastError() { return lastError; }
+
+extern "C" void WINAPI SetLastError(DWORD code) { lastError = code; }

@@ -1,0 +1,43 @@
+#include <winsock2.h>
+
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "errno_mapping.h"
+
+namespace {
+
+int socket_error() {
+    SetLastError(win32::detail::wsa_error_from_errno(errno));
+    return SOCKET_ERROR;
+}
+
+bool valid_arguments(SOCKET s, const void* buffer, int length) {
+    if (s > static_cast<SOCKET>(INT_MAX)) {
+        SetLastError(WSAENOTSOCK);
+        return false;
+    }
+    if (length < 0 || (length > 0 && !buffer)) {
+        SetLastError(WSAEFAULT);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int recv(SOCKET s, char* buffer, int length, int flags) {
+    if (!valid_arguments(s, buffer, length)) return SOCKET_ERROR;
+    ssize_t got = ::recv(static_cast<int>(s), static_cast<void*>(buffer), static_cast<std::size_t>(length), flags);
+    return got < 0 ? socket_error() : static_cast<int>(got);
+}
+
+int send(SOCKET s, const char* buffer, int length, int flags) {
+    if (!valid_arguments(s, buffer, length)) return SOCKET_ERROR;
+    ssize_t sent = ::send(static_cast<int>(s), static_cast<const void*>(buffer), static_cast<std::size_t>(length), flags | MSG_NOSIGNAL);
+    return sent < 0 ? socket_error() : static_cast<int>(sent);
+}
+
+extern "C" int WINAPI WSAGetLastError() { return static_cast<int>(GetLastError()); }
