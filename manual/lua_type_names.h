@@ -7,7 +7,9 @@
 
 #include <tolua++.h>
 
+#include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
 #include "manual/tolua_fix.h"
 
 // Lua type name ("cc.Sprite") by the native run-time type name of a class.
@@ -90,26 +92,23 @@ void push_recorded_objects(lua_State* L, const Store& store) {
     }
 }
 
-template <class Vector>
-void push_object_vector(lua_State* L, const Vector& objects) {
+template <class T>
+void push_object_vector(lua_State* L, const engine::Vector<T*>& objects) {
     if (!L) return;
-    using Element = std::remove_pointer_t<typename Vector::value_type>;
-    push_recorded_objects<Element>(L, objects);
+    push_recorded_objects<T>(L, objects);
 }
 
-template <class Map>
-void push_object_map(lua_State* L, const Map& objects) {
+template <class T>
+void push_object_map(lua_State* L, const engine::Map<std::string, T*>& objects) {
     if (!L) return;
-    using Element = std::remove_pointer_t<typename Map::mapped_type>;
-    push_recorded_objects<Element>(L, objects);
+    push_recorded_objects<T>(L, objects);
 }
 
-template <class Vector>
-bool read_object_vector(lua_State* L, int index, Vector* out, const char* = "") {
+template <class Element>
+bool read_object_vector(lua_State* L, int index, engine::Vector<Element*>* out, const char* = "") {
     if (!L || !out) return false;
     tolua_Error err;
     if (!tolua_istable(L, index, 0, &err)) return false;
-    using Element = std::remove_pointer_t<typename Vector::value_type>;
     const int count = static_cast<int>(lua_objlen(L, index));
     for (int i = 1; i <= count; ++i) {
         lua_pushnumber(L, i);
@@ -123,10 +122,9 @@ bool read_object_vector(lua_State* L, int index, Vector* out, const char* = "") 
     return true;
 }
 
-template <class Vector>
-bool read_args_as_object_vector(lua_State* L, int count, Vector* out) {
+template <class Element>
+bool read_args_as_object_vector(lua_State* L, int count, engine::Vector<Element*>* out) {
     if (!L || count == 0) return false;
-    using Element = std::remove_pointer_t<typename Vector::value_type>;
     for (int i = 0; i < count; ++i) {
         const int index = i + 2;
         if (!lua_isuserdata(L, index)) continue;

@@ -8,6 +8,8 @@
 #include <lua.hpp>
 
 #include "extensions/lua/preload.h"
+#include "manual/tolua_fix.h"
+#include "platform/bindings/auto_bindings.h"
 #include "extensions/protobuf/lua_protobuf.h"
 #include "test_library.h"
 
@@ -16,6 +18,10 @@ namespace {
 lua_State* open_runtime() {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
+    toluafix_open_tables(L);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    register_core_auto_bindings(L);
+    lua_pop(L, 1);
     preload_socket_modules(L);
     open_protobuf_module(L);
     lua_pop(L, 1);

@@ -1,0 +1,92 @@
+#pragma once
+
+// How a bound C++ signature's argument and result types cross to Lua. The
+// invoker picks the overload of read_arg / push_result that fits each type.
+
+#include <string>
+#include <type_traits>
+
+#include <lua.hpp>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+#include "manual/lua_type_names.h"
+#include "manual/scalar_conversions.h"
+
+namespace bindings {
+
+// The Lua type name a class was declared under; null for a class never declared.
+template <class T>
+struct LuaName {
+    static inline const char* value = nullptr;
+};
+
+template <class T>
+const char* lua_name_or(const char* fallback) {
+    const char* name = LuaName<std::remove_cv_t<T>>::value;
+    return name ? name : fallback;
+}
+
+// What an argument is read into: the decayed type, with texts held as strings.
+template <class A>
+struct ArgStorage {
+    using type = std::remove_cv_t<std::remove_reference_t<A>>;
+};
+template <>
+struct ArgStorage<const char*> {
+    using type = std::string;
+};
+
+template <class A, class S>
+decltype(auto) pass_arg(S& stored) {
+    if constexpr (std::is_same_v<A, const char*>)
+        return stored.c_str();
+    else
+        return static_cast<S&>(stored);
+}
+
+inline bool read_arg(lua_State* L, int index, bool* out) { return read_boolean(L, index, out); }
+inline bool read_arg(lua_State* L, int index, int* out) { return read_int32(L, index, out); }
+inline bool read_arg(lua_State* L, int index, unsigned int* out) { return read_uint32(L, index, out); }
+inline bool read_arg(lua_State* L, int index, long* out) { return read_long(L, index, out); }
+inline bool read_arg(lua_State* L, int index, unsigned short* out) { return read_ushort(L, index, out); }
+inline bool read_arg(lua_State* L, int index, double* out) { return read_number(L, index, out); }
+inline bool read_arg(lua_State* L, int index, float* out) {
+    double value;
+    if (!read_number(L, index, &value)) return false;
+    *out = static_cast<float>(value);
+    return true;
+}
+inline bool read_arg(lua_State* L, int index, std::string* out) { return read_std_string(L, index, out); }
+
+template <class T>
+bool read_arg(lua_State* L, int index, T** out) {
+    return read_object(L, index, lua_name_or<T>(""), out);
+}
+
+template <class T>
+bool read_arg(lua_State* L, int index, engine::Vector<T*>* out) {
+    return read_object_vector(L, index, out);
+}
+
+// Results: each push_result pushes one value.
+inline void push_result(lua_State* L, bool value) { lua_pushboolean(L, value); }
+inline void push_result(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
+inline void push_result(lua_State* L, const char* value) { lua_pushstring(L, value); }
+
+template <class T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
+void push_result(lua_State* L, T value) {
+    lua_pushnumber(L, static_cast<lua_Number>(value));
+}
+
+template <class T>
+void push_result(lua_State* L, T* object) {
+    push_object(L, lua_name_or<T>("cc.Ref"), object);
+}
+
+template <class T>
+void push_result(lua_State* L, const engine::Vector<T*>& objects) {
+    push_object_vector(L, objects);
+}
+
+}  // namespace bindings
