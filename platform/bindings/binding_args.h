@@ -79,6 +79,11 @@ void push_result(lua_State* L, T value) {
     lua_pushnumber(L, static_cast<lua_Number>(value));
 }
 
+template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+void push_result(lua_State* L, T value) {
+    lua_pushnumber(L, static_cast<lua_Number>(static_cast<std::underlying_type_t<T>>(value)));
+}
+
 template <class T>
 void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);

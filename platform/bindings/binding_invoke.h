@@ -57,7 +57,7 @@ struct Storage<std::tuple<A...>> {
 };
 
 template <class Tuple, std::size_t... I>
-bool read_args(lua_State* L, int first, Tuple& stored, std::index_sequence<I...>) {
+bool read_args([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, Tuple& stored, std::index_sequence<I...>) {
     return (read_arg(L, first + static_cast<int>(I), &std::get<I>(stored)) && ...);
 }
 

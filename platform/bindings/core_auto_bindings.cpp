@@ -1,7 +1,11 @@
 #include "platform/bindings/auto_bindings.h"
 
+#include "engine/core/Director.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Touch.h"
@@ -66,6 +70,34 @@ const bindings::Module& core_module() {
         m.add<Sprite>("cc.Sprite", "cc.Node", {function<&Sprite::create>("create")});
         m.add<Touch>("cc.Touch", "cc.Ref", {
             method<&Touch::getID>("getId"),
+        });
+        m.add<Director>("cc.Director", "", {
+            function<&Director::getInstance>("getInstance"),
+            method<&Director::getRunningScene>("getRunningScene"),
+            method<&Director::runWithScene>("runWithScene"),
+            method<&Director::replaceScene>("replaceScene"),
+            method<&Director::getScheduler>("getScheduler"),
+            method<&Director::getEventDispatcher>("getEventDispatcher"),
+            method<&Director::getAnimationInterval>("getAnimationInterval"),
+            method<&Director::setAnimationInterval>("setAnimationInterval"),
+            method<&Director::getTotalFrames>("getTotalFrames"),
+        });
+        m.add<Scheduler>("cc.Scheduler", "cc.Ref", {
+            method<&Scheduler::getTimeScale>("getTimeScale"),
+            method<&Scheduler::setTimeScale>("setTimeScale"),
+        });
+        m.add<EventDispatcher>("cc.EventDispatcher", "cc.Ref", {
+            method<&EventDispatcher::isEnabled>("isEnabled"),
+            method<&EventDispatcher::setEnabled>("setEnabled"),
+        });
+        m.add<Event>("cc.Event", "cc.Ref", {
+            method<&Event::getType>("getType"),
+            method<&Event::stopPropagation>("stopPropagation"),
+            method<&Event::isStopped>("isStopped"),
+            method<&Event::getCurrentTarget>("getCurrentTarget"),
+        });
+        m.add<EventCustom>("cc.EventCustom", "cc.Event", {
+            method<&EventCustom::getEventName>("getEventName"),
         });
         m.add<FileUtils>("cc.FileUtils", "", {
             function<&FileUtils::getInstance>("getInstance"),
