@@ -3,6 +3,7 @@
 add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lua_type_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lua_value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/record_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scalar_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tolua_fix.cpp
 )
