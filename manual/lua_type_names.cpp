@@ -1,7 +1,7 @@
 #include "manual/lua_type_names.h"
 
-std::unordered_map<std::string, std::string> lua_type_by_cpp_type;
-std::unordered_map<std::string, std::string> lua_type_by_class_name;
+TypeNameMap lua_type_by_cpp_type;
+TypeNameMap lua_type_by_class_name;
 
 void declare_lua_class(lua_State* L, const char* className, const char* luaType, const char* baseLuaType,
                        const char* cppTypeName, bool record, lua_CFunction collector) {

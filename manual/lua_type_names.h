@@ -3,7 +3,6 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 
 #include <tolua++.h>
 
@@ -11,11 +10,12 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "manual/tolua_fix.h"
+#include "manual/type_name_map.h"
 
 // Lua type name ("cc.Sprite") by the native run-time type name of a class.
-extern std::unordered_map<std::string, std::string> lua_type_by_cpp_type;
+extern TypeNameMap lua_type_by_cpp_type;
 // Lua type name by the class name tolua++ knows it under ("Sprite"); read by the old-name cast.
-extern std::unordered_map<std::string, std::string> lua_type_by_class_name;
+extern TypeNameMap lua_type_by_class_name;
 
 // Declares a class to tolua++ in the module table on the top of the stack.
 // `cppTypeName` is typeid(Class).name(); with `record` off the class stays out of both maps.
@@ -26,13 +26,12 @@ void declare_lua_class(lua_State* L, const char* className, const char* luaType,
 template <class T>
 const char* lua_type_name_of(const T* object, const char* fallback) {
     if (!object) return nullptr;
-    const char* key;
+    const std::string* found;
     if constexpr (std::is_polymorphic_v<T>)
-        key = typeid(*object).name();
+        found = lua_type_by_cpp_type.lookup(typeid(*object));
     else
-        key = typeid(T).name();
-    const auto found = lua_type_by_cpp_type.find(key);
-    return found == lua_type_by_cpp_type.end() ? fallback : found->second.c_str();
+        found = lua_type_by_cpp_type.lookup(typeid(T));
+    return found ? found->c_str() : fallback;
 }
 
 bool is_usertype_arg(lua_State* L, int index, const char* type, int allowAbsent);
@@ -80,14 +79,14 @@ void push_recorded_objects(lua_State* L, const Store& store) {
         else
             element = entry.second;
         if (!element) continue;
-        const auto found = lua_type_by_cpp_type.find(typeid(*element).name());
-        if (found == lua_type_by_cpp_type.end()) continue;
+        const std::string* found = lua_type_by_cpp_type.lookup(typeid(*element));
+        if (!found) continue;
         if constexpr (std::is_pointer_v<std::decay_t<decltype(entry)>>)
             lua_pushnumber(L, next++);
         else
             lua_pushstring(L, entry.first.c_str());
         engine::Ref* ref = element;
-        toluafix_push_object(L, static_cast<int>(ref->_ID), &ref->_luaID, ref, found->second.c_str());
+        toluafix_push_object(L, static_cast<int>(ref->_ID), &ref->_luaID, ref, found->c_str());
         lua_rawset(L, -3);
     }
 }

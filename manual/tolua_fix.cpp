@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "manual/lua_type_names.h"
 
@@ -14,6 +15,10 @@ const char kValueRoot[] = "tolua_value_root";
 
 // One counter for the process: an id stands for one function forever.
 int g_lastHandlerId = 0;
+
+// The value-root table is also kept under this address in the registry: a light
+// user data key costs less to look up than its name on every object push.
+char g_valueRootKey;
 
 void push_registry_table(lua_State* L, const char* name) {
     lua_pushstring(L, name);
@@ -46,8 +51,43 @@ void toluafix_open(lua_State* L) {
     lua_rawget(L, LUA_REGISTRYINDEX);
     const bool present = lua_istable(L, -1);
     lua_pop(L, 1);
-    if (!present) make_registry_table(L, kValueRoot);
+    if (present) return;
+    lua_pushstring(L, kValueRoot);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, &g_valueRootKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
+
+namespace {
+
+// A known object whose user datum already carries the resolved class: push that
+// datum and report true. Anything else takes the full path.
+bool push_known_object(lua_State* L, engine::Ref* object, const char* type) {
+    lua_pushlightuserdata(L, &g_valueRootKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    if (lua_isuserdata(L, -1) && lua_getmetatable(L, -1)) {
+        lua_rawget(L, LUA_REGISTRYINDEX);  // tolua++ maps each class metatable to its type name
+        const char* current = lua_tostring(L, -1);
+        const bool same = current && std::strcmp(current, type) == 0;
+        lua_pop(L, 1);
+        if (same) {
+            lua_remove(L, -2);
+            return true;
+        }
+    }
+    lua_pop(L, 2);
+    return false;
+}
+
+}  // namespace
 
 void toluafix_open_tables(lua_State* L) {
     make_registry_table(L, kPtrMapping);
@@ -61,6 +101,7 @@ int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* ob
         return -1;
     }
     const char* type = lua_type_name_of(object, typeName);
+    if (*luaId != 0 && push_known_object(L, object, type)) return 0;
     if (*luaId == 0) {
         *luaId = objectId;
         push_registry_table(L, kPtrMapping);
