@@ -12,6 +12,14 @@
 // A bare Lua state, values written as Lua source, and a canonical text of a
 // Lua value so that tables can be compared whole: keys sorted, numbers with
 // %.14g, strings quoted ('x'), array keys in brackets ([1]).
+// One reader case: a Lua value, the reader's result, and the output after the
+// read as the matching pusher shows it.
+struct ReadCase {
+    const char* source;
+    bool ok;
+    const char* expected;
+};
+
 class LuaTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,6 +66,25 @@ protected:
         std::string text = describe(-1);
         lua_pop(L, 1);
         return text;
+    }
+
+    // Reads each case at an absolute index above another value into a copy of
+    // `initial`, checks the result and that the stack is as it was, then pushes
+    // the output (one value) to compare its description.
+    template <class Out, class Push, std::size_t N>
+    void check_reads(bool (*read)(lua_State*, int, Out*, const char*), Push push, const Out& initial,
+                     const ReadCase (&cases)[N]) {
+        for (const ReadCase& c : cases) {
+            lua_settop(L, 0);
+            lua_pushstring(L, "below");
+            const int index = push_lua(c.source);
+            Out out = initial;
+            EXPECT_EQ(read(L, index, &out, "binding"), c.ok) << c.source;
+            EXPECT_EQ(lua_gettop(L), index) << c.source;
+            push(L, out);
+            EXPECT_EQ(lua_gettop(L), index + 1) << c.source;
+            EXPECT_EQ(pop_described(), c.expected) << c.source;
+        }
     }
 
     lua_State* L = nullptr;

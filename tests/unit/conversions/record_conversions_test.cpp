@@ -5,32 +5,8 @@
 
 namespace {
 
-struct RecordCase {
-    const char* source;
-    bool ok;
-    const char* expected;  // the record after the read, pushed back and described
-};
-
-class RecordTest : public LuaTest {
-protected:
-    // Reads each case at an absolute index above another value, checks the
-    // result and the stack, then pushes the record to see what it holds.
-    template <class Record, std::size_t N>
-    void check(bool (*read)(lua_State*, int, Record*, const char*), void (*push)(lua_State*, const Record&),
-               const Record& sentinel, const RecordCase (&cases)[N]) {
-        for (const RecordCase& c : cases) {
-            lua_settop(L, 0);
-            lua_pushstring(L, "below");
-            const int index = push_lua(c.source);
-            Record out = sentinel;
-            EXPECT_EQ(read(L, index, &out, "binding"), c.ok) << c.source;
-            EXPECT_EQ(lua_gettop(L), index) << c.source;
-            push(L, out);
-            EXPECT_EQ(lua_gettop(L), index + 1) << c.source;
-            EXPECT_EQ(pop_described(), c.expected) << c.source;
-        }
-    }
-};
+using RecordCase = ReadCase;
+using RecordTest = LuaTest;
 
 // Values that are not tables fail every record reader and write nothing.
 #define NOT_TABLES(expected) {"nil", false, expected}, {"5", false, expected}, {"'{x=1}'", false, expected}
@@ -45,7 +21,7 @@ TEST_F(RecordTest, Size) {
         {"{width = 1.5, height = -2, depth = 9}", true, "{height=-2,width=1.5}"},
         NOT_TABLES("{height=8,width=9}"),
     };
-    check(read_size, push_size, engine::Size(9, 8), cases);
+    check_reads(read_size, push_size, engine::Size(9, 8), cases);
 }
 
 TEST_F(RecordTest, RectAndVectors) {
@@ -54,21 +30,21 @@ TEST_F(RecordTest, RectAndVectors) {
         {"{y = 2}", true, "{height=0,width=0,x=0,y=2}"},
         NOT_TABLES("{height=9,width=9,x=9,y=9}"),
     };
-    check(read_rect, push_rect, engine::Rect(9, 9, 9, 9), rects);
+    check_reads(read_rect, push_rect, engine::Rect(9, 9, 9, 9), rects);
 
     const RecordCase vec2s[] = {{"{x = 1, y = 2}", true, "{x=1,y=2}"}, NOT_TABLES("{x=9,y=9}")};
-    check(read_vec2, push_vec2, engine::Vec2(9, 9), vec2s);
+    check_reads(read_vec2, push_vec2, engine::Vec2(9, 9), vec2s);
 
     const RecordCase vec3s[] = {{"{z = 3}", true, "{x=0,y=0,z=3}"}, NOT_TABLES("{x=9,y=9,z=9}")};
-    check(read_vec3, push_vec3, engine::Vec3(9, 9, 9), vec3s);
+    check_reads(read_vec3, push_vec3, engine::Vec3(9, 9, 9), vec3s);
 
     const RecordCase vec4s[] = {{"{x = 1, w = 4}", true, "{w=4,x=1,y=0,z=0}"}, NOT_TABLES("{w=9,x=9,y=9,z=9}")};
-    check(read_vec4, push_vec4, engine::Vec4(9, 9, 9, 9), vec4s);
+    check_reads(read_vec4, push_vec4, engine::Vec4(9, 9, 9, 9), vec4s);
 
     // A missing "w" reads as 0, not as the identity's 1.
     const RecordCase quaternions[] = {{"{x = 0.5}", true, "{w=0,x=0.5,y=0,z=0}"},
                                       NOT_TABLES("{w=9,x=9,y=9,z=9}")};
-    check(read_quaternion, push_quaternion, engine::Quaternion(9, 9, 9, 9), quaternions);
+    check_reads(read_quaternion, push_quaternion, engine::Quaternion(9, 9, 9, 9), quaternions);
 }
 
 TEST_F(RecordTest, Colours) {
@@ -78,7 +54,7 @@ TEST_F(RecordTest, Colours) {
         {"{}", true, "{b=0,g=0,r=0}"},
         NOT_TABLES("{b=9,g=9,r=9}"),
     };
-    check(read_color3b, push_color3b, engine::Color3B(9, 9, 9), color3bs);
+    check_reads(read_color3b, push_color3b, engine::Color3B(9, 9, 9), color3bs);
 
     const RecordCase color4bs[] = {
         {"{r = 1, g = 2, b = 3}", true, "{a=255,b=3,g=2,r=1}"},
@@ -86,14 +62,14 @@ TEST_F(RecordTest, Colours) {
         {"{a = 511}", true, "{a=255,b=0,g=0,r=0}"},
         NOT_TABLES("{a=9,b=9,g=9,r=9}"),
     };
-    check(read_color4b, push_color4b, engine::Color4B(9, 9, 9, 9), color4bs);
+    check_reads(read_color4b, push_color4b, engine::Color4B(9, 9, 9, 9), color4bs);
 
     const RecordCase color4fs[] = {
         {"{r = 1, g = 2, b = 3}", true, "{a=0,b=3,g=2,r=1}"},
         {"{r = 0.25, a = 0.5}", true, "{a=0.5,b=0,g=0,r=0.25}"},
         NOT_TABLES("{a=9,b=9,g=9,r=9}"),
     };
-    check(read_color4f, push_color4f, engine::Color4F(9, 9, 9, 9), color4fs);
+    check_reads(read_color4f, push_color4f, engine::Color4F(9, 9, 9, 9), color4fs);
 }
 
 TEST_F(RecordTest, BlendFunc) {
@@ -103,7 +79,7 @@ TEST_F(RecordTest, BlendFunc) {
         {"{src = 4294967296}", true, "{dst=0,src=0}"},
         NOT_TABLES("{dst=9,src=9}"),
     };
-    check(read_blend_func, push_blend_func, engine::BlendFunc{9, 9}, cases);
+    check_reads(read_blend_func, push_blend_func, engine::BlendFunc{9, 9}, cases);
 }
 
 TEST_F(RecordTest, AffineTransformRequiresEveryKey) {
@@ -114,7 +90,7 @@ TEST_F(RecordTest, AffineTransformRequiresEveryKey) {
         {"{a = false, b = '2', c = 3, d = 4, tx = 5, ty = 6}", true, "{a=0,b=2,c=3,d=4,tx=5,ty=6}"},
         NOT_TABLES("{a=9,b=9,c=9,d=9,tx=9,ty=9}"),
     };
-    check(read_affine_transform, push_affine_transform, engine::AffineTransform{9, 9, 9, 9, 9, 9}, cases);
+    check_reads(read_affine_transform, push_affine_transform, engine::AffineTransform{9, 9, 9, 9, 9, 9}, cases);
 }
 
 TEST_F(RecordTest, Mat4IsAnArrayOfExactlySixteen) {
@@ -139,7 +115,7 @@ TEST_F(RecordTest, Mat4IsAnArrayOfExactlySixteen) {
         {"{}", false, untouched.c_str()},
         NOT_TABLES(untouched.c_str()),
     };
-    check(read_mat4, push_mat4, sentinel, cases);
+    check_reads(read_mat4, push_mat4, sentinel, cases);
 }
 
 TEST_F(RecordTest, Tex2FHasOnlyAReader) {
