@@ -132,7 +132,10 @@ Statement* push_statement(lua_State* L, int database_index) {
     statement->handle = nullptr;
     luaL_getmetatable(L, kStatementType);
     lua_setmetatable(L, -2);
+    // The environment of a user datum must be a table: the database goes into one.
+    lua_createtable(L, 1, 0);
     lua_pushvalue(L, database_index);
+    lua_rawseti(L, -2, 1);
     lua_setfenv(L, -2);
     return statement;
 }

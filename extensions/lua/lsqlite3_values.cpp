@@ -6,6 +6,19 @@
 #include "extensions/lua/lsqlite3_objects.h"
 
 namespace lsqlite3 {
+namespace {
+
+// Callers fetch the pointer before the size, the order SQLite asks for; an
+// empty value may come without a pointer.
+void push_bytes(lua_State* L, const void* bytes, int size) {
+    if (bytes == nullptr) {
+        lua_pushliteral(L, "");
+        return;
+    }
+    lua_pushlstring(L, static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+}
+
+}  // namespace
 
 void push_column(lua_State* L, sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
@@ -15,16 +28,14 @@ void push_column(lua_State* L, sqlite3_stmt* statement, int column) {
         case SQLITE_FLOAT:
             lua_pushnumber(L, sqlite3_column_double(statement, column));
             return;
-        case SQLITE_TEXT:
+        case SQLITE_TEXT: {
+            const void* text = sqlite3_column_text(statement, column);
+            push_bytes(L, text, sqlite3_column_bytes(statement, column));
+            return;
+        }
         case SQLITE_BLOB: {
-            // The pointer first, then its size, as SQLite asks.
-            const void* bytes = sqlite3_column_blob(statement, column);
-            const int size = sqlite3_column_bytes(statement, column);
-            if (bytes != nullptr) {
-                lua_pushlstring(L, static_cast<const char*>(bytes), static_cast<std::size_t>(size));
-            } else {
-                lua_pushliteral(L, "");
-            }
+            const void* blob = sqlite3_column_blob(statement, column);
+            push_bytes(L, blob, sqlite3_column_bytes(statement, column));
             return;
         }
         default:

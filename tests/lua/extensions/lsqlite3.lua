@@ -109,6 +109,11 @@ test("bound values keep their types", function()
   expect_eq(blob:get_value(0), "\0\255A")
   blob:finalize()
   db:close()
+
+  local wide = assert(sqlite3.open_memory())
+  wide:exec("PRAGMA encoding = 'UTF-16'; CREATE TABLE t (s TEXT); INSERT INTO t VALUES ('h\195\169')")
+  for s in wide:urows("SELECT s FROM t") do expect_eq(s, "h\195\169", "text comes back as UTF-8") end
+  wide:close()
 end)
 
 test("exec runs every statement and calls back once per row", function()
