@@ -11,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "manual/lua_type_names.h"
+#include "manual/record_conversions.h"
 #include "manual/scalar_conversions.h"
 
 namespace bindings {
@@ -58,6 +59,26 @@ inline bool read_arg(lua_State* L, int index, float* out) {
     return true;
 }
 inline bool read_arg(lua_State* L, int index, std::string* out) { return read_std_string(L, index, out); }
+
+// Engine value types cross as tables through their conversions.
+#define BINDINGS_RECORD(Type, reader, pusher)                                                    \
+    inline bool read_arg(lua_State* L, int index, Type* out) { return reader(L, index, out); } \
+    inline void push_result(lua_State* L, const Type& value) { pusher(L, value); }
+
+BINDINGS_RECORD(engine::Size, read_size, push_size)
+BINDINGS_RECORD(engine::Rect, read_rect, push_rect)
+BINDINGS_RECORD(engine::Vec2, read_vec2, push_vec2)
+BINDINGS_RECORD(engine::Vec3, read_vec3, push_vec3)
+BINDINGS_RECORD(engine::Vec4, read_vec4, push_vec4)
+BINDINGS_RECORD(engine::Quaternion, read_quaternion, push_quaternion)
+BINDINGS_RECORD(engine::Color3B, read_color3b, push_color3b)
+BINDINGS_RECORD(engine::Color4B, read_color4b, push_color4b)
+BINDINGS_RECORD(engine::Color4F, read_color4f, push_color4f)
+BINDINGS_RECORD(engine::BlendFunc, read_blend_func, push_blend_func)
+BINDINGS_RECORD(engine::AffineTransform, read_affine_transform, push_affine_transform)
+BINDINGS_RECORD(engine::Mat4, read_mat4, push_mat4)
+
+#undef BINDINGS_RECORD
 
 template <class T>
 bool read_arg(lua_State* L, int index, T** out) {

@@ -23,6 +23,7 @@ using AddChild2 = void (Node::*)(Node*, int);
 using AddChild3 = void (Node::*)(Node*, int, int);
 using AddChildNamed = void (Node::*)(Node*, int, const std::string&);
 using SetPositionXY = void (Node::*)(float, float);
+using SetPositionVec2 = void (Node::*)(const Vec2&);
 using ConstChildren = const Vector<Node*>& (Node::*)() const;
 
 void Node_removeChild(Node* self, Node* child) { self->removeChild(child); }
@@ -52,7 +53,13 @@ const bindings::Module& core_module() {
             method<&Node::getName>("getName"),
             method<&Node::setLocalZOrder>("setLocalZOrder"),
             method<&Node::getLocalZOrder>("getLocalZOrder"),
-            method<static_cast<SetPositionXY>(&Node::setPosition)>("setPosition"),
+            method<static_cast<SetPositionVec2>(&Node::setPosition), static_cast<SetPositionXY>(&Node::setPosition)>(
+                "setPosition"),
+            method<&Node::getPosition>("getPosition"),
+            method<&Node::setContentSize>("setContentSize"),
+            method<&Node::getContentSize>("getContentSize"),
+            method<&Node::setAnchorPoint>("setAnchorPoint"),
+            method<&Node::getAnchorPoint>("getAnchorPoint"),
             method<&Node::getPositionX>("getPositionX"),
             method<&Node::getPositionY>("getPositionY"),
             method<&Node::setPositionX>("setPositionX"),
@@ -67,9 +74,18 @@ const bindings::Module& core_module() {
         });
         m.add<Scene>("cc.Scene", "cc.Node", {function<&Scene::create>("create")});
         m.add<Layer>("cc.Layer", "cc.Node", {function<&Layer::create>("create")});
-        m.add<Sprite>("cc.Sprite", "cc.Node", {function<&Sprite::create>("create")});
+        m.add<Sprite>("cc.Sprite", "cc.Node", {
+            function<&Sprite::create>("create"),
+            method<&Sprite::setBlendFunc>("setBlendFunc"),
+            method<&Sprite::getBlendFunc>("getBlendFunc"),
+        });
         m.add<Touch>("cc.Touch", "cc.Ref", {
             method<&Touch::getID>("getId"),
+            method<&Touch::getLocation>("getLocation"),
+            method<&Touch::getPreviousLocation>("getPreviousLocation"),
+            method<&Touch::getStartLocation>("getStartLocation"),
+            method<&Touch::getDelta>("getDelta"),
+            method<&Touch::getLocationInView>("getLocationInView"),
         });
         m.add<Director>("cc.Director", "", {
             function<&Director::getInstance>("getInstance"),
@@ -81,6 +97,11 @@ const bindings::Module& core_module() {
             method<&Director::getAnimationInterval>("getAnimationInterval"),
             method<&Director::setAnimationInterval>("setAnimationInterval"),
             method<&Director::getTotalFrames>("getTotalFrames"),
+            method<&Director::getWinSize>("getWinSize"),
+            method<&Director::getVisibleSize>("getVisibleSize"),
+            method<&Director::getVisibleOrigin>("getVisibleOrigin"),
+            method<&Director::convertToGL>("convertToGL"),
+            method<&Director::convertToUI>("convertToUI"),
         });
         m.add<Scheduler>("cc.Scheduler", "cc.Ref", {
             method<&Scheduler::getTimeScale>("getTimeScale"),
