@@ -9,22 +9,27 @@ namespace {
 
 enum class RowShape { named, array, values };
 
+int push_row(lua_State* L, sqlite3_stmt* handle, RowShape shape) {
+    if (shape == RowShape::named) {
+        push_row_named(L, handle);
+        return 1;
+    }
+    if (shape == RowShape::array) {
+        push_row_array(L, handle);
+        return 1;
+    }
+    const int columns = sqlite3_column_count(handle);
+    luaL_checkstack(L, columns, "too many columns");
+    for (int column = 0; column < columns; ++column) push_column(L, handle, column);
+    return columns;
+}
+
 int next_row(lua_State* L, RowShape shape) {
     Statement* statement = to_statement(L, 1);
     if (statement->handle == nullptr) return 0;
     sqlite3_stmt* handle = statement->handle;
     const int rc = sqlite3_step(handle);
-    if (rc == SQLITE_ROW) {
-        switch (shape) {
-            case RowShape::named: push_row_named(L, handle); return 1;
-            case RowShape::array: push_row_array(L, handle); return 1;
-            case RowShape::values: break;
-        }
-        const int columns = sqlite3_column_count(handle);
-        luaL_checkstack(L, columns, "too many columns");
-        for (int column = 0; column < columns; ++column) push_column(L, handle, column);
-        return columns;
-    }
+    if (rc == SQLITE_ROW) return push_row(L, handle, shape);
     if (rc != SQLITE_DONE) lua_pushstring(L, sqlite3_errmsg(sqlite3_db_handle(handle)));
     sqlite3_finalize(handle);
     statement->handle = nullptr;
