@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "extensions/protobuf/pb_memory.h"
+
+uint32_t pb_name_hash(const char* text);
+uint32_t pb_name_hash_len(const char* text, std::size_t length);
+
+// Integer key to pointer, built once: a dense array when the keys are small, else a hash table.
+struct PbIntPair {
+    int32_t key;
+    void* value;
+};
+
+struct PbIntMap;
+
+PbIntMap* pb_intmap_new(const PbIntPair* pairs, int count);
+void* pb_intmap_find(const PbIntMap* map, int32_t key);
+void pb_intmap_delete(PbIntMap* map);
+bool pb_intmap_is_dense(const PbIntMap* map);
+int pb_intmap_slots(const PbIntMap* map);
+
+// Name to 32-bit integer, built once.
+struct PbNamePair {
+    int32_t value;
+    const char* name;
+};
+
+struct PbNameIndex;
+
+PbNameIndex* pb_nameindex_new(const PbNamePair* pairs, int count);
+// 0 when found (value stored), 1 when missing.
+int pb_nameindex_find(const PbNameIndex* index, const char* name, int32_t* value);
+int pb_nameindex_find_len(const PbNameIndex* index, const char* name, std::size_t length,
+                          int32_t* value);
+void pb_nameindex_delete(PbNameIndex* index);
+
+// Growing name to pointer map; keeps the caller's name pointers.
+struct PbNameSlot {
+    const char* name;
+    uint32_t hash;
+    uint32_t next;  // 1-based index of the next slot of the chain, 0 ends it
+    void* value;
+};
+
+struct PbNameMap {
+    uint32_t size;
+    uint32_t count;
+    PbHeap* heap;
+    PbNameSlot* slots;
+};
+
+PbNameMap* pb_namemap_new(std::size_t expected, PbHeap* heap);
+void pb_namemap_insert(PbNameMap* map, const char* name, void* value);
+void pb_namemap_insert_hashed(PbNameMap* map, const char* name, uint32_t hash, void* value);
+void* pb_namemap_find(const PbNameMap* map, const char* name);
+void* pb_namemap_find_hashed(const PbNameMap* map, const char* name, uint32_t hash);
+void** pb_namemap_slot(PbNameMap* map, const char* name);
+void** pb_namemap_slot_hashed(PbNameMap* map, const char* name, uint32_t hash);
+// Iteration in slot order over slots with a value: *name null starts; returns the value, or
+// null at the end (then *name is null).
+void* pb_namemap_next(const PbNameMap* map, const char** name);
+void pb_namemap_each(const PbNameMap* map, void (*fn)(void* value));
+void pb_namemap_each_with(const PbNameMap* map, void (*fn)(void* value, void* argument),
+                          void* argument);
+void pb_namemap_delete(PbNameMap* map);

@@ -1,0 +1,84 @@
+#include "extensions/protobuf/pb_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void out_of_memory(std::size_t size) {
+    std::fprintf(stderr, "protobuf codec: out of memory allocating %zu bytes\n", size);
+    std::abort();
+}
+
+// Heap blocks hold pointers and doubles, so every block keeps 8-byte alignment.
+constexpr std::size_t kHeapAlign = 8;
+
+}  // namespace
+
+struct PbHeapPage {
+    PbHeapPage* previous;
+    alignas(kHeapAlign) unsigned char data[1];
+};
+
+void* pb_malloc(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block) out_of_memory(size);
+    return block;
+}
+
+void* pb_realloc(void* block, std::size_t size) {
+    void* grown = std::realloc(block, size ? size : 1);
+    if (!grown) out_of_memory(size);
+    return grown;
+}
+
+void pb_free(void* block) {
+    std::free(block);
+}
+
+namespace {
+
+PbHeapPage* new_page(PbHeapPage* previous, std::size_t data_bytes) {
+    auto* page = static_cast<PbHeapPage*>(pb_malloc(offsetof(PbHeapPage, data) + data_bytes));
+    page->previous = previous;
+    return page;
+}
+
+}  // namespace
+
+PbHeap* pb_heap_new(std::size_t size_hint) {
+    std::size_t page_size = 1024;
+    while (page_size < size_hint) page_size *= 2;
+    auto* heap = static_cast<PbHeap*>(pb_malloc(sizeof(PbHeap)));
+    heap->current = new_page(nullptr, page_size);
+    heap->page_size = page_size;
+    heap->page_capacity = page_size;
+    heap->used = 0;
+    return heap;
+}
+
+void* pb_heap_alloc(PbHeap* heap, std::size_t size) {
+    size = (size + kHeapAlign - 1) & ~(kHeapAlign - 1);
+    if (heap->page_capacity - heap->used < size) {
+        // The rest of the current page is abandoned; an oversized block gets a page of its own size.
+        const std::size_t data_bytes = size > heap->page_size ? size : heap->page_size;
+        heap->current = new_page(heap->current, data_bytes);
+        heap->page_capacity = data_bytes;
+        heap->used = size;
+        return heap->current->data;
+    }
+    void* block = heap->current->data + heap->used;
+    heap->used += size;
+    return block;
+}
+
+void pb_heap_delete(PbHeap* heap) {
+    if (!heap) return;
+    PbHeapPage* page = heap->current;
+    while (page) {
+        PbHeapPage* previous = page->previous;
+        pb_free(page);
+        page = previous;
+    }
+    pb_free(heap);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+// Every codec allocation goes through these. An allocation that fails ends the
+// process with a message: the codec never hands a null block to its callers.
+void* pb_malloc(std::size_t size);
+void* pb_realloc(void* block, std::size_t size);
+void pb_free(void* block);
+
+// A page heap: blocks are never freed on their own; deleting the heap frees every page.
+struct PbHeapPage;
+
+struct PbHeap {
+    PbHeapPage* current;
+    std::size_t page_size;     // data bytes of a regular page
+    std::size_t page_capacity; // data bytes of the current page (larger for an oversized block)
+    std::size_t used;          // bytes used in the current page
+};
+
+PbHeap* pb_heap_new(std::size_t size_hint);
+void* pb_heap_alloc(PbHeap* heap, std::size_t size);
+void pb_heap_delete(PbHeap* heap);

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "extensions/protobuf/pb_maps.h"
+#include "extensions/protobuf/pb_string_pool.h"
+#include "extensions/protobuf/pb_value.h"
+
+// Field type numbers as the descriptor numbers them.
+enum PbFieldType : int32_t {
+    kPbDouble = 1,
+    kPbFloat = 2,
+    kPbInt64 = 3,
+    kPbUint64 = 4,
+    kPbInt32 = 5,
+    kPbFixed64 = 6,
+    kPbFixed32 = 7,
+    kPbBool = 8,
+    kPbString = 9,
+    kPbGroup = 10,
+    kPbMessage = 11,
+    kPbBytes = 12,
+    kPbUint32 = 13,
+    kPbEnum = 14,
+    kPbSfixed32 = 15,
+    kPbSfixed64 = 16,
+    kPbSint32 = 17,
+    kPbSint64 = 18,
+};
+
+enum PbLabel : int32_t {
+    kPbOptional = 0,
+    kPbRequired = 1,
+    kPbRepeated = 2,
+    kPbPacked = 3,
+};
+
+// Value kinds handed to readers' callers; repeated and packed fields add kPbKindRepeated.
+enum PbKind : int {
+    kPbKindInvalid = 0,
+    kPbKindInteger = 1,
+    kPbKindReal = 2,
+    kPbKindBoolean = 3,
+    kPbKindEnum = 4,
+    kPbKindString = 5,
+    kPbKindMessage = 6,
+    kPbKindFixed64 = 7,
+    kPbKindFixed32 = 8,
+    kPbKindBytes = 9,
+    kPbKindInt64 = 10,
+    kPbKindUint = 11,
+    kPbKindRepeated = 128,
+};
+
+struct PbEnv;
+struct PbMessageType;
+struct PbEnumType;
+struct PbReadMessage;
+
+struct PbField {
+    int32_t number;
+    const char* name;
+    uint32_t name_hash;
+    int32_t type;
+    int32_t label;
+    PbValue default_value;
+    // For messages and enums: the referenced type once resolved (null while unresolved), and
+    // its full name as declared (empty when none).
+    union {
+        PbMessageType* message;
+        PbEnumType* enumeration;
+        void* resolved;
+    };
+    const char* type_name;
+};
+
+struct PbMessageType {
+    const char* name;
+    PbIntMap* by_number;
+    PbNameMap* by_name;
+    PbReadMessage* default_message;
+    PbEnv* env;
+};
+
+struct PbEnumType {
+    const char* name;
+    PbIntMap* names_by_number;  // values point at the names
+    PbNameIndex* numbers_by_name;
+    PbValue default_value;      // enum_value of the first value listed (0 and no name without values)
+};
+
+struct PbEnv {
+    PbNameMap* files;
+    PbNameMap* enums;
+    PbNameMap* messages;
+    const char* last_error;
+    // Fields of the file being registered whose type names wait for resolution.
+    PbField** pending;
+    int pending_count;
+    int pending_capacity;
+};
+
+PbEnv* pb_env_new();
+void pb_env_delete(PbEnv* env);
+int pb_env_register(PbEnv* env, PbSlice buffer);
+PbMessageType* pb_env_find_message(const PbEnv* env, const char* name);
+PbEnumType* pb_env_find_enum(const PbEnv* env, const char* name);
+int pb_env_field_kind(const PbEnv* env, const char* message, const char* field, const char** type_name);
+int32_t pb_env_enum_id(const PbEnv* env, const char* enum_name, const char* value_name);
+const char* pb_env_take_error(PbEnv* env);
+int pb_message_field_default(const PbMessageType* type, const char* field, PbValue* value);
+
+PbField* pb_message_field(const PbMessageType* type, const char* name);
+inline PbField* pb_message_field_by_number(const PbMessageType* type, int32_t number) {
+    return static_cast<PbField*>(pb_intmap_find(type->by_number, number));
+}
+
+// The value kind of a field type, without the repeated flag.
+int pb_type_kind(int32_t type);
+const char* pb_kind_name(int kind);
+// The wire type a field's values travel with, or -1 for groups and unknown types.
+int pb_type_wire(int32_t type);
+// The name of an enum value, or null when the enum does not define it.
+const char* pb_enum_name(const PbEnumType* type, int32_t number);
+
+// Schema building, shared by registration and the built-in schema.
+PbMessageType* pb_env_message_slot(PbEnv* env, const char* name);
+void pb_message_add_field(PbEnv* env, const char* message, const PbField& field);
+void pb_message_finalize(PbEnv* env, const char* message);
+void pb_enum_register(PbEnv* env, const char* name, const PbNamePair* values, int count);
+void pb_env_resolve_pending(PbEnv* env);
+// Reads the built-in descriptor schema into a new environment.
+void pb_env_bootstrap(PbEnv* env);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "extensions/protobuf/pb_value.h"
+
+// Wire types the codec reads and writes; groups (3 and 4) are not supported.
+enum PbWireType : uint32_t {
+    kPbWireVarint = 0,
+    kPbWireFixed64 = 1,
+    kPbWireLength = 2,
+    kPbWireFixed32 = 5,
+};
+
+constexpr int kPbMaxVarint = 10;
+
+// Decodes a varint from at least 10 readable bytes; returns the bytes used (1 to 10). A
+// tenth byte that still continues gives the value 0.
+int pb_varint_decode(const uint8_t* bytes, PbValue* value);
+// Decodes from a buffer of `available` bytes; returns the bytes used or 0 when the varint runs
+// past the end.
+int pb_varint_decode_bounded(const uint8_t* bytes, std::size_t available, PbValue* value);
+
+int pb_varint_encode32(uint32_t value, uint8_t* out);
+int pb_varint_encode64(uint32_t low, uint32_t high, uint8_t* out);
+int pb_varint_size64(uint64_t value);
+
+int pb_zigzag_encode32(int32_t value, uint8_t* out);
+int pb_zigzag_encode64(int64_t value, uint8_t* out);
+void pb_zigzag_decode32(PbValue* value);
+void pb_zigzag_decode64(PbValue* value);
+
+inline void pb_write_fixed32(uint8_t* out, uint32_t v) {
+    out[0] = static_cast<uint8_t>(v);
+    out[1] = static_cast<uint8_t>(v >> 8);
+    out[2] = static_cast<uint8_t>(v >> 16);
+    out[3] = static_cast<uint8_t>(v >> 24);
+}
+
+inline void pb_write_fixed64(uint8_t* out, uint32_t low, uint32_t high) {
+    pb_write_fixed32(out, low);
+    pb_write_fixed32(out + 4, high);
+}
+
+inline void pb_write_float(uint8_t* out, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    pb_write_fixed32(out, bits);
+}
+
+inline void pb_write_double(uint8_t* out, double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, 8);
+    pb_write_fixed64(out, static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
+}
+
+inline uint32_t pb_read_fixed32(const uint8_t* in) {
+    return static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 |
+           static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[3]) << 24;
+}
+
+inline uint64_t pb_read_fixed64(const uint8_t* in) {
+    return pb_make64(pb_read_fixed32(in), pb_read_fixed32(in + 4));
+}
+
+inline float pb_bits_to_float(uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+inline double pb_bits_to_double(uint64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, 8);
+    return d;
+}
+
+// One wire atom: key (field number << 3 | wire type) and its value. For wire type 2 the value
+// holds the payload's begin and end offsets in the buffer being cut.
+struct PbAtom {
+    uint32_t key;
+    union {
+        uint64_t integer;
+        struct {
+            uint32_t begin;
+            uint32_t end;
+        } range;
+    };
+};
+
+constexpr int kPbAtomInline = 20;
+
+struct PbAtomList {
+    const uint8_t* buffer;
+    std::size_t size;
+    int count;
+    int capacity;
+    PbAtom* atoms;
+    PbAtom inline_room[kPbAtomInline];
+};
+
+// Reads one atom at *offset; advances it. False on a malformed atom.
+bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset, PbAtom* atom);
+// Cuts a whole buffer: the atom count, or minus the atoms read before the failing one.
+int pb_atoms_open(PbAtomList* list, const uint8_t* buffer, std::size_t size);
+void pb_atoms_close(PbAtomList* list);
+
+// The largest buffer the codec accepts (lengths are signed 32-bit on the wire side).
+constexpr std::size_t kPbMaxBuffer = 0x7fffffff;
