@@ -25,6 +25,7 @@ using AddChildNamed = void (Node::*)(Node*, int, const std::string&);
 using SetPositionXY = void (Node::*)(float, float);
 using SetPositionVec2 = void (Node::*)(const Vec2&);
 using ConstChildren = const Vector<Node*>& (Node::*)() const;
+using GetPosition = const Vec2& (Node::*)() const;
 
 void Node_removeChild(Node* self, Node* child) { self->removeChild(child); }
 unsigned int Ref_getReferenceCount(Ref* self) { return self->getReferenceCount(); }
@@ -55,7 +56,7 @@ const bindings::Module& core_module() {
             method<&Node::getLocalZOrder>("getLocalZOrder"),
             method<static_cast<SetPositionVec2>(&Node::setPosition), static_cast<SetPositionXY>(&Node::setPosition)>(
                 "setPosition"),
-            method<&Node::getPosition>("getPosition"),
+            method<static_cast<GetPosition>(&Node::getPosition)>("getPosition"),
             method<&Node::setContentSize>("setContentSize"),
             method<&Node::getContentSize>("getContentSize"),
             method<&Node::setAnchorPoint>("setAnchorPoint"),

@@ -7,6 +7,7 @@
 
 #include <lua.hpp>
 
+#include "engine/base/AutoreleasePool.h"
 #include "extensions/lua/preload.h"
 #include "manual/tolua_fix.h"
 #include "platform/bindings/auto_bindings.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         ok = false;
     }
     ok = report_results(L) && ok;
+    engine::PoolManager::getInstance()->getCurrentPool()->clear();
     lua_close(L);
     return ok ? 0 : 1;
 }
