@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -29,12 +30,17 @@ void Director::resetInstance() {
     PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
-Director::Director() : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()) {
+    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+}
 
 Director::~Director() {
     end();
     if (_openGLView) _openGLView->release();
+    _scheduler->unscheduleUpdate(_actionManager);
     _eventDispatcher->release();
+    _actionManager->release();
     _scheduler->release();
 }
 

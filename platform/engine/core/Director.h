@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class ActionManager;
 class EventDispatcher;
 class GLView;
 class Scene;
@@ -29,6 +30,7 @@ public:
     Scene* getRunningScene() const { return _runningScene; }
 
     Scheduler* getScheduler() const { return _scheduler; }
+    ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
 
     double getAnimationInterval() const { return _animationInterval; }
@@ -44,8 +46,9 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
 
-    // One frame: switch scenes, advance the scheduler by `dt` seconds, drain
-    // the autorelease pool.
+    // One frame: switch scenes, advance the scheduler by `dt` seconds (the
+    // action manager first, then the other entries, then the functions queued
+    // for the main thread), drain the autorelease pool.
     void mainLoop(float dt);
     // One frame of one animation interval.
     void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
@@ -60,6 +63,7 @@ private:
     void setNextScene();
 
     Scheduler* _scheduler;
+    ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
     GLView* _openGLView = nullptr;
     Vector<Scene*> _scenesStack;

@@ -7,6 +7,7 @@ namespace engine {
 Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());
     return true;

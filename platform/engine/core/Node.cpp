@@ -1,17 +1,54 @@
 #include "engine/core/Node.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/base/ScriptEventRecords.h"
+#include "engine/base/ScriptSupport.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
 namespace {
 unsigned int g_orderOfArrival = 0;
+
+// Children sorted for drawing: by local Z order, then by order of arrival.
+std::vector<Node*> sortedChildren(const Vector<Node*>& children) {
+    std::vector<Node*> sorted(children.begin(), children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](Node* a, Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    return sorted;
 }
+}  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
 
+Node::Node()
+    : _scheduler(Director::getInstance()->getScheduler()),
+      _actionManager(Director::getInstance()->getActionManager()),
+      _eventDispatcher(Director::getInstance()->getEventDispatcher()) {
+    _scheduler->retain();
+    _actionManager->retain();
+    _eventDispatcher->retain();
+}
+
 Node::~Node() {
+    releaseUpdateScriptHandler();
     for (Node* child : _children) child->_parent = nullptr;
+    _children.clear();
+    removeAllComponents();
+    if (_userObject) _userObject->release();
+    _scheduler->unscheduleAllForTarget(this);
+    _eventDispatcher->removeEventListenersForTarget(this);
+    _eventDispatcher->release();
+    _actionManager->release();
+    _scheduler->release();
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
@@ -52,6 +89,12 @@ void Node::setLocalZOrder(int z) {
     _orderOfArrival = ++g_orderOfArrival;
 }
 
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (_userObject) _userObject->release();
+    _userObject = object;
+}
+
 void Node::detachChild(Node* child, ssize_t index, bool cleanup) {
     // Keep the child alive through its exit callbacks.
     child->retain();
@@ -61,7 +104,7 @@ void Node::detachChild(Node* child, ssize_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
-    _children.erase(index);
+    _children.erase(_children.getIndex(child) >= 0 ? _children.getIndex(child) : index);
     child->release();
 }
 
@@ -106,28 +149,220 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+void Node::enumerateChildren(const std::string& name, const std::function<bool(Node*)>& callback) const {
+    const bool recursive = name.compare(0, 2, "//") == 0;
+    const std::string wanted = recursive ? name.substr(2) : name;
+    // Depth first; returns true once the callback asked to stop.
+    std::function<bool(const Node*)> walk = [&](const Node* node) {
+        for (Node* child : Vector<Node*>(node->_children)) {
+            if (child->_name == wanted && callback(child)) return true;
+            if (recursive && walk(child)) return true;
+        }
+        return false;
+    };
+    walk(this);
+}
+
+void Node::visitInDrawOrder(const std::function<void(Node*)>& visitor) {
+    std::vector<Node*> sorted = sortedChildren(_children);
+    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
+    for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visitInDrawOrder(visitor);
+    visitor(this);
+    for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visitInDrawOrder(visitor);
+}
+
+void Node::getPosition(float* x, float* y) const {
+    *x = _position.x;
+    *y = _position.y;
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+}
+
+AffineTransform Node::getNodeToParentAffineTransform() const {
+    const Vec2 anchor = getAnchorPointInPoints();
+    Vec2 origin = _position;
+    if (_ignoreAnchorPointForPosition) origin += anchor;
+    const float radians = -_rotation * static_cast<float>(M_PI) / 180.0f;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float a = _scaleX * cosine, b = _scaleX * sine, c = -_scaleY * sine, d = _scaleY * cosine;
+    return AffineTransform{a, b, c, d, origin.x - (a * anchor.x + c * anchor.y), origin.y - (b * anchor.x + d * anchor.y)};
+}
+
+AffineTransform Node::getNodeToWorldAffineTransform() const {
+    AffineTransform transform = getNodeToParentAffineTransform();
+    for (const Node* p = _parent; p; p = p->_parent) transform = transform.concat(p->getNodeToParentAffineTransform());
+    return transform;
+}
+
+AffineTransform Node::getWorldToNodeAffineTransform() const { return getNodeToWorldAffineTransform().invert(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeAffineTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldAffineTransform().apply(nodePoint); }
+
+Rect Node::getBoundingBox() const {
+    const AffineTransform t = getNodeToParentAffineTransform();
+    const Vec2 corners[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(_contentSize.width, 0)),
+                             t.apply(Vec2(0, _contentSize.height)),
+                             t.apply(Vec2(_contentSize.width, _contentSize.height))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+void Node::sendNodeEvent(int action) {
+    NodeEventRecord data{this, &action};
+    ScriptEventRecord event{NODE_EVENT, &data};
+    ScriptEngineManager::sendEvent(&event);
+}
+
 void Node::onEnter() {
+    for (Component* component : Vector<Component*>(_components)) component->onEnter();
     _transitionFinished = false;
     for (Node* child : Vector<Node*>(_children)) child->onEnter();
+    resume();
     _running = true;
+    sendNodeEvent(kNodeOnEnter);
 }
 
 void Node::onEnterTransitionDidFinish() {
     _transitionFinished = true;
     for (Node* child : Vector<Node*>(_children)) child->onEnterTransitionDidFinish();
+    sendNodeEvent(kNodeOnEnterTransitionDidFinish);
 }
 
 void Node::onExitTransitionDidStart() {
     for (Node* child : Vector<Node*>(_children)) child->onExitTransitionDidStart();
+    sendNodeEvent(kNodeOnExitTransitionDidStart);
 }
 
 void Node::onExit() {
+    for (Component* component : Vector<Component*>(_components)) component->onExit();
+    pause();
     _running = false;
     for (Node* child : Vector<Node*>(_children)) child->onExit();
+    sendNodeEvent(kNodeOnExit);
 }
 
 void Node::cleanup() {
+    sendNodeEvent(kNodeOnCleanup);
+    stopAllActions();
+    unscheduleAllCallbacks();
     for (Node* child : Vector<Node*>(_children)) child->cleanup();
+}
+
+void Node::scheduleUpdateWithPriority(int priority) { _scheduler->scheduleUpdate(this, priority, !_running); }
+
+void Node::scheduleUpdateWithPriorityLua(int handler, int priority) {
+    unscheduleUpdate();
+    _updateScriptHandler = handler;
+    scheduleUpdateWithPriority(priority);
+}
+
+void Node::releaseUpdateScriptHandler() {
+    if (_updateScriptHandler == 0) return;
+    if (ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+        engine->dropHandler(_updateScriptHandler);
+    _updateScriptHandler = 0;
+}
+
+void Node::unscheduleUpdate() {
+    _scheduler->unscheduleUpdate(this);
+    releaseUpdateScriptHandler();
+}
+
+void Node::update(float delta) {
+    if (_updateScriptHandler) {
+        ScheduleEventRecord data{_updateScriptHandler, delta, this};
+        ScriptEventRecord event{SCHEDULE_EVENT, &data};
+        ScriptEngineManager::sendEvent(&event);
+    }
+    for (Component* component : Vector<Component*>(_components))
+        if (component->isEnabled()) component->update(delta);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    _scheduler->schedule(callback, this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !_running, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    _scheduler->schedule(callback, this, 0.0f, 0, delay, !_running, key);
+}
+
+void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+
+void Node::unscheduleAllCallbacks() {
+    _scheduler->unscheduleAllForTarget(this);
+    releaseUpdateScriptHandler();
+}
+
+void Node::pause() {
+    _scheduler->pauseTarget(this);
+    _actionManager->pauseTarget(this);
+    _eventDispatcher->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    _scheduler->resumeTarget(this);
+    _actionManager->resumeTarget(this);
+    _eventDispatcher->resumeEventListenersForTarget(this);
+}
+
+Action* Node::runAction(Action* action) {
+    ENGINE_ASSERT(action != nullptr, "runAction: the action is null");
+    if (action) _actionManager->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { _actionManager->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+
+ssize_t Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActionsInTarget(this); }
+
+bool Node::addComponent(Component* component) {
+    ENGINE_ASSERT(component != nullptr, "addComponent: the component is null");
+    if (!component || component->getOwner() || getComponent(component->getName())) return false;
+    _components.pushBack(component);
+    component->setOwner(this);
+    component->onAdd();
+    if (_running) component->onEnter();
+    // Components are updated every frame through the node's own update.
+    if (_components.size() == 1) scheduleUpdate();
+    return true;
+}
+
+bool Node::removeComponent(Component* component) {
+    if (!component || !_components.contains(component)) return false;
+    component->retain();
+    if (_running) component->onExit();
+    component->onRemove();
+    component->setOwner(nullptr);
+    _components.eraseObject(component);
+    component->release();
+    return true;
+}
+
+bool Node::removeComponent(const std::string& name) { return removeComponent(getComponent(name)); }
+
+void Node::removeAllComponents() {
+    while (!_components.empty()) removeComponent(_components.back());
+}
+
+Component* Node::getComponent(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Component* component : _components)
+        if (component->getName() == name) return component;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -1,23 +1,39 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
 #include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
+#include "engine/math/AffineTransform.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
 
+class Action;
+class ActionManager;
+class Component;
+class EventDispatcher;
+class Scheduler;
+
 // A node of the scene graph. A parent holds one reference on each child; a
 // node is "running" while it belongs to the running scene.
+//
+// Life cycle: onEnter, onEnterTransitionDidFinish, onExitTransitionDidStart,
+// onExit and cleanup pass the call on to the children (and, for enter and
+// exit, to the components) and send NODE_EVENT to the script engine. While a
+// node is not running its schedules, actions and event listeners are paused.
 class Node : public Ref {
 public:
     static const int INVALID_TAG = -1;
 
     static Node* create();
+
+    Node();
+    ~Node() override;
 
     virtual bool init() { return true; }
 
@@ -35,11 +51,18 @@ public:
 
     virtual Node* getChildByTag(int tag) const;
     virtual Node* getChildByName(const std::string& name) const;
+    // Calls `callback` for each child named `name` until it answers true; a
+    // name that begins with "//" searches the whole subtree.
+    virtual void enumerateChildren(const std::string& name, const std::function<bool(Node*)>& callback) const;
     virtual Vector<Node*>& getChildren() { return _children; }
     virtual const Vector<Node*>& getChildren() const { return _children; }
     virtual ssize_t getChildrenCount() const { return _children.size(); }
     virtual Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
+    // Visits this subtree in drawing order: children with a negative local Z
+    // order, the node itself, then the other children (each group by Z order,
+    // then by order of arrival).
+    void visitInDrawOrder(const std::function<void(Node*)>& visitor);
 
     virtual int getTag() const { return _tag; }
     virtual void setTag(int tag) { _tag = tag; }
@@ -47,10 +70,16 @@ public:
     virtual void setName(const std::string& name) { _name = name; }
     virtual int getLocalZOrder() const { return _localZOrder; }
     virtual void setLocalZOrder(int z);
+    virtual Ref* getUserObject() const { return _userObject; }
+    // Holds a reference on the object.
+    virtual void setUserObject(Ref* object);
+    virtual void* getUserData() const { return _userData; }
+    virtual void setUserData(void* data) { _userData = data; }
 
     virtual void setPosition(const Vec2& position) { _position = position; }
     virtual void setPosition(float x, float y) { _position.set(x, y); }
     virtual const Vec2& getPosition() const { return _position; }
+    virtual void getPosition(float* x, float* y) const;
     virtual void setPositionX(float x) { _position.x = x; }
     virtual float getPositionX() const { return _position.x; }
     virtual void setPositionY(float y) { _position.y = y; }
@@ -59,6 +88,9 @@ public:
     virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
     virtual const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    virtual Vec2 getAnchorPointInPoints() const;
+    virtual void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+    virtual bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool isVisible() const { return _visible; }
     virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
@@ -67,25 +99,66 @@ public:
     virtual float getScaleX() const { return _scaleX; }
     virtual void setScaleY(float scale) { _scaleY = scale; }
     virtual float getScaleY() const { return _scaleY; }
+    // Degrees, clockwise.
     virtual void setRotation(float degrees) { _rotation = degrees; }
     virtual float getRotation() const { return _rotation; }
 
+    virtual AffineTransform getNodeToParentAffineTransform() const;
+    virtual AffineTransform getNodeToWorldAffineTransform() const;
+    virtual AffineTransform getWorldToNodeAffineTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The node's rectangle in its parent's coordinates.
+    virtual Rect getBoundingBox() const;
+
     virtual bool isRunning() const { return _running; }
 
-    // Life cycle: the scene graph calls these as the node joins and leaves the
-    // running scene; each passes the call on to the children.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
+    // Stops actions and schedules, tells the script engine, then the children.
     virtual void cleanup();
 
-    Node() = default;
-    ~Node() override;
+    Scheduler* getScheduler() const { return _scheduler; }
+    ActionManager* getActionManager() const { return _actionManager; }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+
+    // Per-frame update: update(dt) every frame, in rising priority order.
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    // The same, with each frame's dt sent to the script handler as
+    // SCHEDULE_EVENT; the node owns the handler id from now on.
+    void scheduleUpdateWithPriorityLua(int handler, int priority);
+    void unscheduleUpdate();
+    virtual void update(float delta);
+    void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
+    void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    // Pauses or resumes schedules, actions and event listeners.
+    virtual void pause();
+    virtual void resume();
+
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    ssize_t getNumberOfRunningActions() const;
+
+    // A component joins once; names are unique among a node's components.
+    virtual bool addComponent(Component* component);
+    virtual bool removeComponent(const std::string& name);
+    virtual bool removeComponent(Component* component);
+    virtual void removeAllComponents();
+    Component* getComponent(const std::string& name) const;
 
 protected:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(Node* child, ssize_t index, bool cleanup);
+    void sendNodeEvent(int action);
+    void releaseUpdateScriptHandler();
 
     Vector<Node*> _children;
     Node* _parent = nullptr;
@@ -96,12 +169,21 @@ protected:
     Vec2 _position;
     Size _contentSize;
     Vec2 _anchorPoint;
+    bool _ignoreAnchorPointForPosition = false;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
     bool _visible = true;
     bool _running = false;
     bool _transitionFinished = false;
+    Ref* _userObject = nullptr;
+    void* _userData = nullptr;
+    int _updateScriptHandler = 0;
+    Vector<Component*> _components;
+
+    Scheduler* _scheduler;
+    ActionManager* _actionManager;
+    EventDispatcher* _eventDispatcher;
 };
 
 }  // namespace engine

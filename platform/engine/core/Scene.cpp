@@ -7,6 +7,7 @@ namespace engine {
 Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 bool Scene::init() {
+    setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());
     return true;

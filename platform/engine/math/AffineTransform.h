@@ -13,7 +13,10 @@ struct AffineTransform {
     Vec2 apply(const Vec2& point) const {
         return Vec2(a * point.x + c * point.y + tx, b * point.x + d * point.y + ty);
     }
+    // This transform followed by `other`.
     AffineTransform concat(const AffineTransform& other) const;
+    // The identity for a singular transform.
+    AffineTransform invert() const;
     bool operator==(const AffineTransform& o) const {
         return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
     }

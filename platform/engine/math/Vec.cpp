@@ -83,6 +83,12 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const {
                            c * o.b + d * o.d,         tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
 }
 
+AffineTransform AffineTransform::invert() const {
+    const float det = a * d - b * c;
+    if (det == 0.0f) return IDENTITY;
+    return AffineTransform{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
 const AffineTransform AffineTransform::IDENTITY = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
 
 }  // namespace engine

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventTouch.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
@@ -74,6 +80,58 @@ Vec2 GLView::getVisibleOrigin() const {
 
 Vec2 GLView::frameToDesign(const Vec2& p) const {
     return Vec2((p.x - _viewPortRect.origin.x) / _scaleX, (p.y - _viewPortRect.origin.y) / _scaleY);
+}
+
+GLView::~GLView() {
+    for (auto& entry : _activeTouches) entry.second->release();
+}
+
+void GLView::handleTouchesBegin(int num, const intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouches(static_cast<int>(EventTouch::EventCode::BEGAN), num, ids, xs, ys);
+}
+
+void GLView::handleTouchesMove(int num, const intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouches(static_cast<int>(EventTouch::EventCode::MOVED), num, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int num, const intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouches(static_cast<int>(EventTouch::EventCode::ENDED), num, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int num, const intptr_t ids[], const float xs[], const float ys[]) {
+    handleTouches(static_cast<int>(EventTouch::EventCode::CANCELLED), num, ids, xs, ys);
+}
+
+void GLView::handleTouches(int phase, int num, const intptr_t ids[], const float xs[], const float ys[]) {
+    const auto code = static_cast<EventTouch::EventCode>(phase);
+    std::vector<Touch*> touches;
+    std::vector<intptr_t> keys;
+    for (int i = 0; i < num; ++i) {
+        auto it = _activeTouches.find(ids[i]);
+        if (code == EventTouch::EventCode::BEGAN) {
+            if (it != _activeTouches.end()) continue;  // already down
+            Touch* touch = new Touch();
+            it = _activeTouches.emplace(ids[i], touch).first;
+        } else if (it == _activeTouches.end()) {
+            continue;  // never began
+        }
+        const Vec2 point = frameToDesign(Vec2(xs[i], ys[i]));
+        it->second->setTouchInfo(static_cast<int>(ids[i]), point.x, point.y);
+        touches.push_back(it->second);
+        keys.push_back(ids[i]);
+    }
+    if (touches.empty()) return;
+
+    EventTouch event;
+    event.setEventCode(code);
+    event.setTouches(touches);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            _activeTouches.erase(keys[i]);
+            touches[i]->release();
+        }
 }
 
 }  // namespace engine

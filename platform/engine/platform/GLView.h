@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "engine/base/Ref.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
+
+class Touch;
 
 enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXED_WIDTH, UNKNOWN };
 
@@ -39,8 +44,20 @@ public:
     // A frame point (pixels, origin top left) in design units, origin top left.
     Vec2 frameToDesign(const Vec2& framePoint) const;
 
+    // Input from the window: touches by id at frame points. Each call sends
+    // one touch event through the director's event dispatcher; an id is
+    // known from its "begin" until its "end" or "cancel".
+    void handleTouchesBegin(int num, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int num, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int num, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int num, const intptr_t ids[], const float xs[], const float ys[]);
+
 protected:
     GLView() = default;
+    ~GLView() override;
+    void handleTouches(int phase, int num, const intptr_t ids[], const float xs[], const float ys[]);
+
+    std::map<intptr_t, Touch*> _activeTouches;
     void updateDesignResolutionSize();
 
     Size _frameSize;
