@@ -1,6 +1,7 @@
 #include "manual/container_conversions.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include <tolua++.h>
 
@@ -91,6 +92,10 @@ bool read_vec2_vector(lua_State* L, int index, std::vector<engine::Vec2>* out, c
 
 bool read_vec3_vector(lua_State* L, int index, std::vector<engine::Vec3>* out, const char*) {
     return read_array_elements(L, index, out, take_record<engine::Vec3, read_vec3>);
+}
+
+bool read_v3f_c4b_t2f_vector(lua_State* L, int index, std::vector<engine::V3F_C4B_T2F>* out, const char*) {
+    return read_array_elements(L, index, out, take_record<engine::V3F_C4B_T2F, read_v3f_c4b_t2f>);
 }
 
 void push_string_vector(lua_State* L, const std::vector<std::string>& values) {

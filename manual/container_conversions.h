@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/V3F_C4B_T2F.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
@@ -21,6 +22,9 @@ bool read_float_vector(lua_State* L, int index, std::vector<float>* out, const c
 bool read_ushort_vector(lua_State* L, int index, std::vector<unsigned short>* out, const char* binding = "");
 bool read_vec2_vector(lua_State* L, int index, std::vector<engine::Vec2>* out, const char* binding = "");
 bool read_vec3_vector(lua_State* L, int index, std::vector<engine::Vec3>* out, const char* binding = "");
+// After the first element that fails to read, nothing more is appended and the result is false.
+bool read_v3f_c4b_t2f_vector(lua_State* L, int index, std::vector<engine::V3F_C4B_T2F>* out,
+                             const char* binding = "");
 
 void push_string_vector(lua_State* L, const std::vector<std::string>& values);
 void push_int_vector(lua_State* L, const std::vector<int>& values);

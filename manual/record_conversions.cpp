@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <tolua++.h>
 
+#include "engine/physics/PhysicsShape.h"
+#include "manual/record_fields.h"
 #include "manual/scalar_conversions.h"
+#include "manual/tolua_fix.h"
 
 namespace {
 
@@ -67,13 +71,19 @@ using engine::BlendFunc;
 using engine::Color3B;
 using engine::Color4B;
 using engine::Color4F;
+using engine::MeshVertexAttrib;
+using engine::PhysicsMaterial;
 using engine::Quaternion;
 using engine::Rect;
 using engine::Size;
 using engine::Tex2F;
+using engine::Uniform;
+using engine::V3F_C4B_T2F;
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+using engine::VertexAttrib;
+using TexParams = engine::Texture2D::_TexParams;
 
 const NumberKey<Size, float> kSizeKeys[] = {
     {"width", [](Size& s) { return &s.width; }, 0.0f},
@@ -137,6 +147,19 @@ const NumberKey<Color4F, float> kColor4FKeys[] = {
     {"a", [](Color4F& c) { return &c.a; }, 0.0f},
 };
 
+const NumberKey<PhysicsMaterial, float> kPhysicsMaterialKeys[] = {
+    {"density", [](PhysicsMaterial& m) { return &m.density; }, 0.0f},
+    {"restitution", [](PhysicsMaterial& m) { return &m.restitution; }, 0.0f},
+    {"friction", [](PhysicsMaterial& m) { return &m.friction; }, 0.0f},
+};
+
+const NumberKey<TexParams, unsigned int> kTexParamsKeys[] = {
+    {"minFilter", [](TexParams& p) { return &p.minFilter; }, 0u},
+    {"magFilter", [](TexParams& p) { return &p.magFilter; }, 0u},
+    {"wrapS", [](TexParams& p) { return &p.wrapS; }, 0u},
+    {"wrapT", [](TexParams& p) { return &p.wrapT; }, 0u},
+};
+
 const NumberKey<BlendFunc, unsigned int> kBlendFuncKeys[] = {
     {"src", [](BlendFunc& f) { return &f.src; }, 0u},
     {"dst", [](BlendFunc& f) { return &f.dst; }, 0u},
@@ -153,6 +176,48 @@ const NumberKey<AffineTransform, float> kAffineTransformKeys[] = {
 };
 
 constexpr int kMat4Elements = 16;
+
+// t[key] through lua_tointeger when it is a number, else 0.
+lua_Integer integer_field(lua_State* L, int index, const char* key) {
+    push_field(L, index, key);
+    const lua_Integer value = lua_isnumber(L, -1) ? lua_tointeger(L, -1) : 0;
+    lua_pop(L, 1);
+    return value;
+}
+
+// t[key] as lua_tonumber gives it: 0 for nil and every other non-number.
+double number_field(lua_State* L, int index, const char* key) {
+    push_field(L, index, key);
+    const double value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+// The text of t[key] up to its first zero byte; empty when it is not a text.
+void text_field(lua_State* L, int index, const char* key, std::string* out) {
+    push_field(L, index, key);
+    if (lua_isstring(L, -1))
+        *out = lua_tostring(L, -1);
+    else
+        out->clear();
+    lua_pop(L, 1);
+}
+
+void set_name(lua_State* L, const std::string& name) {
+    lua_pushstring(L, "name");
+    tolua_pushstring(L, name.c_str());
+    lua_rawset(L, -3);
+}
+
+// Reads one part of a vertex: false when it is not a table or does not read.
+template <class Part>
+bool read_vertex_part(lua_State* L, int index, const char* key, bool (*read)(lua_State*, int, Part*, const char*),
+                      Part* out) {
+    push_field(L, index, key);
+    const bool ok = lua_istable(L, -1) && read(L, lua_gettop(L), out, "");
+    lua_pop(L, 1);
+    return ok;
+}
 
 }  // namespace
 
@@ -182,8 +247,16 @@ bool read_color4f(lua_State* L, int index, Color4F* out, const char*) {
     return read_number_keys(L, index, out, kColor4FKeys);
 }
 
+bool read_physics_material(lua_State* L, int index, PhysicsMaterial* out, const char*) {
+    return read_number_keys(L, index, out, kPhysicsMaterialKeys);
+}
+
 bool read_blend_func(lua_State* L, int index, BlendFunc* out, const char*) {
     return read_number_keys(L, index, out, kBlendFuncKeys);
+}
+
+bool read_tex_params(lua_State* L, int index, TexParams* out, const char*) {
+    return read_number_keys(L, index, out, kTexParamsKeys);
 }
 
 bool read_affine_transform(lua_State* L, int index, AffineTransform* out, const char*) {
@@ -214,6 +287,41 @@ bool read_mat4(lua_State* L, int index, engine::Mat4* out, const char*) {
     return true;
 }
 
+// lua_tointeger gives a lua_Integer; the fields keep its low 32 bits.
+bool read_uniform(lua_State* L, int index, Uniform* out, const char*) {
+    if (!L || !out || !is_table(L, index)) return false;
+    out->location = static_cast<int>(integer_field(L, index, "location"));
+    out->size = static_cast<int>(integer_field(L, index, "size"));
+    out->type = static_cast<unsigned int>(integer_field(L, index, "type"));
+    text_field(L, index, "name", &out->name);
+    return true;
+}
+
+bool read_vertex_attrib(lua_State* L, int index, VertexAttrib* out, const char*) {
+    if (!L || !out || !is_table(L, index)) return false;
+    out->index = static_cast<unsigned int>(integer_field(L, index, "index"));
+    out->size = static_cast<int>(integer_field(L, index, "size"));
+    out->type = static_cast<unsigned int>(integer_field(L, index, "type"));
+    text_field(L, index, "name", &out->name);
+    return true;
+}
+
+bool read_mesh_vertex_attrib(lua_State* L, int index, MeshVertexAttrib* out, const char*) {
+    if (!L || !out || lua_gettop(L) < index || !is_table(L, index)) return false;
+    out->size = truncate_to_int32(number_field(L, index, "size"));
+    out->type = truncate_to_uint32(number_field(L, index, "type"));
+    out->vertexAttrib = truncate_to_int32(number_field(L, index, "vertexAttrib"));
+    out->attribSizeBytes = truncate_to_int32(number_field(L, index, "attribSizeBytes"));
+    return true;
+}
+
+bool read_v3f_c4b_t2f(lua_State* L, int index, V3F_C4B_T2F* out, const char*) {
+    if (!L || !out || !is_table(L, index)) return false;
+    return read_vertex_part(L, index, "vertices", read_vec3, &out->vertices) &&
+           read_vertex_part(L, index, "colors", read_color4b, &out->colors) &&
+           read_vertex_part(L, index, "texCoords", read_tex2f, &out->texCoords);
+}
+
 void push_size(lua_State* L, const Size& value) { push_number_keys(L, value, kSizeKeys); }
 void push_rect(lua_State* L, const Rect& value) { push_number_keys(L, value, kRectKeys); }
 void push_vec2(lua_State* L, const Vec2& value) { push_number_keys(L, value, kVec2Keys); }
@@ -224,6 +332,11 @@ void push_color3b(lua_State* L, const Color3B& value) { push_number_keys(L, valu
 void push_color4b(lua_State* L, const Color4B& value) { push_number_keys(L, value, kColor4BKeys); }
 void push_color4f(lua_State* L, const Color4F& value) { push_number_keys(L, value, kColor4FKeys); }
 void push_blend_func(lua_State* L, const BlendFunc& value) { push_number_keys(L, value, kBlendFuncKeys); }
+void push_tex_params(lua_State* L, const TexParams& value) { push_number_keys(L, value, kTexParamsKeys); }
+
+void push_physics_material(lua_State* L, const PhysicsMaterial& value) {
+    push_number_keys(L, value, kPhysicsMaterialKeys);
+}
 
 void push_affine_transform(lua_State* L, const AffineTransform& value) {
     push_number_keys(L, value, kAffineTransformKeys);
@@ -237,6 +350,63 @@ void push_mat4(lua_State* L, const engine::Mat4& value) {
         lua_pushnumber(L, value.m[i - 1]);
         lua_rawset(L, -3);
     }
+}
+
+void push_uniform(lua_State* L, const Uniform& value) {
+    if (!L) return;
+    lua_createtable(L, 0, 0);
+    set_number(L, "location", value.location);
+    set_number(L, "size", value.size);
+    set_number(L, "type", value.type);
+    set_name(L, value.name);
+}
+
+void push_vertex_attrib(lua_State* L, const VertexAttrib& value) {
+    if (!L) return;
+    lua_createtable(L, 0, 0);
+    set_number(L, "index", value.index);
+    set_number(L, "size", value.size);
+    set_number(L, "type", value.type);
+    set_name(L, value.name);
+}
+
+void push_mesh_vertex_attrib(lua_State* L, const MeshVertexAttrib& value) {
+    if (!L) return;
+    lua_createtable(L, 0, 0);
+    set_number(L, "size", value.size);
+    set_number(L, "type", value.type);
+    set_number(L, "vertexAttrib", value.vertexAttrib);
+    set_number(L, "attribSizeBytes", value.attribSizeBytes);
+}
+
+void push_physics_contact_data(lua_State* L, const engine::PhysicsContactData* data) {
+    if (!L || !data) return;
+    lua_createtable(L, 0, 0);
+    // The record holds at most POINT_MAX points whatever its count says.
+    int count = data->count;
+    if (count > engine::PhysicsContactData::POINT_MAX) count = engine::PhysicsContactData::POINT_MAX;
+    lua_pushstring(L, "points");
+    push_vec2_array(L, data->points, count);
+    lua_rawset(L, -3);
+    set_record(L, "normal", push_vec2, data->normal);
+    set_number(L, "POINT_MAX", engine::PhysicsContactData::POINT_MAX);
+}
+
+void push_physics_raycast_info(lua_State* L, const engine::PhysicsRayCastInfo& info) {
+    if (!L) return;
+    lua_createtable(L, 0, 0);
+    lua_pushstring(L, "shape");
+    const int top = lua_gettop(L);
+    if (engine::Ref* shape = info.shape)
+        toluafix_push_object(L, static_cast<int>(shape->_ID), &shape->_luaID, shape, "cc.PhysicsShape");
+    // A shape of a class no registration declared pushes nothing: it reads as no shape.
+    if (lua_gettop(L) == top) lua_pushnil(L);
+    lua_rawset(L, -3);
+    set_record(L, "start", push_vec2, info.start);
+    set_record(L, "ended", push_vec2, info.end);
+    set_record(L, "contact", push_vec2, info.contact);
+    set_record(L, "normal", push_vec2, info.normal);
+    set_number(L, "fraction", info.fraction);
 }
 
 bool read_vec2_array(lua_State* L, int index, Vec2** points, int* count, const char*) {

@@ -31,3 +31,20 @@ inline const char* push_key_text(lua_State* L, std::size_t* length) {
     lua_pushvalue(L, -2);
     return lua_tolstring(L, -1, length);
 }
+
+// The tables being read on the way down to the current one, innermost first.
+// A table met again inside itself is left out instead of being read without
+// end, and so is one nested deeper than the Lua stack can grow.
+struct TablePath {
+    int index;
+    const TablePath* parent;
+};
+
+// Slots one level of a nested read uses at most: walk key, value, key copy, element 1.
+constexpr int kNestedReadSlots = 4;
+
+inline bool can_descend(lua_State* L, int index, const TablePath* path) {
+    for (const TablePath* p = path; p; p = p->parent)
+        if (lua_rawequal(L, index, p->index)) return false;
+    return lua_checkstack(L, kNestedReadSlots) != 0;
+}

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "manual/record_conversions.h"
@@ -80,6 +81,111 @@ TEST_F(RecordTest, BlendFunc) {
         NOT_TABLES("{dst=9,src=9}"),
     };
     check_reads(read_blend_func, push_blend_func, engine::BlendFunc{9, 9}, cases);
+}
+
+TEST_F(RecordTest, PhysicsMaterialAndTexParams) {
+    const RecordCase materials[] = {
+        {"{density = 1, friction = 0.5}", true, "{density=1,friction=0.5,restitution=0}"},
+        NOT_TABLES("{density=9,friction=9,restitution=9}"),
+    };
+    check_reads(read_physics_material, push_physics_material, engine::PhysicsMaterial(9, 9, 9), materials);
+
+    const RecordCase params[] = {
+        {"{minFilter = 9729, magFilter = 9728, wrapS = 33071}", true,
+         "{magFilter=9728,minFilter=9729,wrapS=33071,wrapT=0}"},
+        NOT_TABLES("{magFilter=9,minFilter=9,wrapS=9,wrapT=9}"),
+    };
+    check_reads(read_tex_params, push_tex_params, engine::Texture2D::_TexParams{9, 9, 9, 9}, params);
+}
+
+TEST_F(RecordTest, GlAttributes) {
+    const RecordCase uniforms[] = {
+        {"{location = 3, size = '2', type = 5126, name = 'u_color'}", true,
+         "{location=3,name='u_color',size=2,type=5126}"},
+        {"{location = true, name = 7}", true, "{location=0,name='7',size=0,type=0}"},
+        {"{name = {}}", true, "{location=0,name='',size=0,type=0}"},
+        NOT_TABLES("{location=9,name='old',size=9,type=9}"),
+    };
+    engine::Uniform uniform;
+    uniform.location = uniform.size = 9;
+    uniform.type = 9;
+    uniform.name = "old";
+    check_reads(read_uniform, push_uniform, uniform, uniforms);
+
+    const RecordCase attribs[] = {
+        {"{index = 1, size = 4, type = 5121, name = 'a_color'}", true, "{index=1,name='a_color',size=4,type=5121}"},
+        NOT_TABLES("{index=9,name='',size=9,type=9}"),
+    };
+    engine::VertexAttrib attrib;
+    attrib.index = attrib.type = 9;
+    attrib.size = 9;
+    check_reads(read_vertex_attrib, push_vertex_attrib, attrib, attribs);
+
+    const RecordCase meshes[] = {
+        {"{size = 3.7, type = 5126, vertexAttrib = -1.5, attribSizeBytes = '12'}", true,
+         "{attribSizeBytes=12,size=3,type=5126,vertexAttrib=-1}"},
+        {"{size = {}, type = false}", true, "{attribSizeBytes=0,size=0,type=0,vertexAttrib=0}"},
+        NOT_TABLES("{attribSizeBytes=9,size=9,type=9,vertexAttrib=9}"),
+    };
+    check_reads(read_mesh_vertex_attrib, push_mesh_vertex_attrib, engine::MeshVertexAttrib{9, 9, 9, 9}, meshes);
+}
+
+TEST_F(RecordTest, VertexNeedsEveryPartAsATable) {
+    struct Case {
+        const char* source;
+        bool ok;
+        float x;    // vertices.x
+        uint8_t a;  // colors.a
+        float u;    // texCoords.u
+    };
+    const Case cases[] = {
+        {"{vertices = {x = 1}, colors = {r = 2}, texCoords = {u = 0.5}}", true, 1, 255, 0.5f},
+        {"{vertices = {x = 1}, colors = {r = 2}}", false, 1, 255, 9},
+        {"{vertices = {x = 1}, colors = 5, texCoords = {u = 0.5}}", false, 1, 9, 9},
+        {"{}", false, 9, 9, 9},
+        {"'v'", false, 9, 9, 9},
+    };
+    for (const Case& c : cases) {
+        lua_settop(L, 0);
+        const int index = push_lua(c.source);
+        engine::V3F_C4B_T2F vertex{engine::Vec3(9, 9, 9), engine::Color4B(9, 9, 9, 9), engine::Tex2F(9, 9)};
+        EXPECT_EQ(read_v3f_c4b_t2f(L, index, &vertex), c.ok) << c.source;
+        EXPECT_EQ(lua_gettop(L), index) << c.source;
+        EXPECT_EQ(vertex.vertices.x, c.x) << c.source;
+        EXPECT_EQ(vertex.colors.a, c.a) << c.source;
+        EXPECT_EQ(vertex.texCoords.u, c.u) << c.source;
+    }
+}
+
+TEST_F(RecordTest, PhysicsContactData) {
+    engine::PhysicsContactData data;
+    data.points[0] = engine::Vec2(1, 2);
+    data.points[1] = engine::Vec2(3, 4);
+    data.points[2] = engine::Vec2(5, 6);
+    data.count = 2;
+    data.normal = engine::Vec2(0, 1);
+    push_physics_contact_data(L, &data);
+    EXPECT_EQ(pop_described(), "{POINT_MAX=4,normal={x=0,y=1},points={[1]={x=1,y=2},[2]={x=3,y=4}}}");
+    // A count beyond the record's capacity reads no further than its points.
+    data.count = 99;
+    push_physics_contact_data(L, &data);
+    lua_getfield(L, -1, "points");
+    EXPECT_EQ(lua_objlen(L, -1), 4u);
+    lua_settop(L, 0);
+    push_physics_contact_data(L, nullptr);
+    push_physics_contact_data(nullptr, &data);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(RecordTest, RayCastMissHasNoShape) {
+    engine::PhysicsRayCastInfo info;
+    info.start = engine::Vec2(1, 1);
+    info.end = engine::Vec2(2, 2);
+    info.fraction = 0.25f;
+    push_physics_raycast_info(L, info);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(pop_described(),
+              "{contact={x=0,y=0},ended={x=2,y=2},fraction=0.25,normal={x=0,y=0},start={x=1,y=1}}");
 }
 
 TEST_F(RecordTest, AffineTransformRequiresEveryKey) {
