@@ -38,7 +38,8 @@ bool read_pair(const std::string& text, char separator, int& first, int& second)
 // The value truncated to an integer, in decimal; any float is written in full.
 std::string truncated_decimal(float value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.0f", std::trunc(static_cast<double>(value)));
+    // Adding zero turns a truncated -0 into 0, as an integer has no sign of zero.
+    std::snprintf(text, sizeof text, "%.0f", std::trunc(static_cast<double>(value)) + 0.0);
     return text;
 }
 

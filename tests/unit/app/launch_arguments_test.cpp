@@ -218,6 +218,8 @@ TEST(LaunchArguments, WrittenValues) {
          {"-resolution", "5000000000x1"}},
         {"position with a zero coordinate", [](LaunchConfig& c) { c.setWindowPosition(engine::Vec2(5, 0)); },
          0x0200, {}},
+        {"position truncated towards zero", [](LaunchConfig& c) { c.setWindowPosition(engine::Vec2(-0.5f, 7.9f)); },
+         0x0200, {"-position", "0,7"}},
         {"negative position", [](LaunchConfig& c) { c.setWindowPosition(engine::Vec2(-10.7f, 20)); }, 0x0200,
          {"-position", "-10,20"}},
         {"debugger mode 1 is not written", [](LaunchConfig& c) { c.setDebuggerMode(1); }, 0x0400, {}},
