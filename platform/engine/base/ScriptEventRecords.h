@@ -90,7 +90,7 @@ struct ControlEventRecord {
 
 // COMMON_EVENT. Both texts are cut to 63 bytes and always zero-terminated.
 struct CommonEventRecord {
-    static const int kTextSize = 64;
+    static constexpr int kTextSize = 64;
 
     CommonEventRecord(int handlerId, const char* name, Ref* source, const char* className);
 

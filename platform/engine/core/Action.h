@@ -12,7 +12,7 @@ class Node;
 // its target, steps it every frame until it is done, then stops it.
 class Action : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     virtual std::string description() const;
     virtual Action* clone() const = 0;

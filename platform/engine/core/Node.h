@@ -28,7 +28,7 @@ class Scheduler;
 // node is not running its schedules, actions and event listeners are paused.
 class Node : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     static Node* create();
 

@@ -23,8 +23,8 @@ namespace engine {
 // Paused targets keep their entries but are not called.
 class Scheduler : public Ref {
 public:
-    static const unsigned int REPEAT_FOREVER = UINT_MAX - 1;
-    static const int PRIORITY_SYSTEM = INT_MIN;
+    static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
 
     using Callback = std::function<void(float)>;
 

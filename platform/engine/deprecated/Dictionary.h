@@ -54,6 +54,18 @@ public:
         auto found = _index.find(key);
         return found == _index.end() ? nullptr : _elements[found->second]._object;
     }
+    // Releases the object under the key; later entries keep their order.
+    void removeObjectForKey(const std::string& key) {
+        auto found = _index.find(key);
+        if (found == _index.end()) return;
+        const std::size_t position = found->second;
+        Ref* object = _elements[position]._object;
+        _elements.erase(_elements.begin() + static_cast<std::ptrdiff_t>(position));
+        _index.erase(found);
+        for (auto& entry : _index)
+            if (entry.second > position) --entry.second;
+        object->release();
+    }
     void removeAllObjects() {
         std::vector<DictElement> old;
         old.swap(_elements);
