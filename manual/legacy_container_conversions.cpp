@@ -23,12 +23,22 @@ namespace {
 bool fill_array(lua_State* L, int index, __Array** out, const TablePath* path);
 void fill_dictionary(lua_State* L, int index, __Dictionary** out, const TablePath* path);
 
+// tolua++'s user-type test, with the stack restored: for a user datum whose
+// metatable is not a class of its own (a file handle) the test leaves two
+// values behind.
+bool is_engine_object(lua_State* L, int index) {
+    const int top = lua_gettop(L);
+    tolua_Error err;
+    const bool ok = tolua_isusertype(L, index, "cc.Ref", 0, &err) != 0;
+    lua_settop(L, top);
+    return ok;
+}
+
 // The engine object of a user datum of a class derived from "cc.Ref"; null for
 // any other value. Other user data (light ones, those of classes outside the
 // engine's object tree, foreign ones) hold no engine object to retain.
 Ref* engine_object_at(lua_State* L, int index) {
-    tolua_Error err;
-    if (lua_type(L, index) != LUA_TUSERDATA || !tolua_isusertype(L, index, "cc.Ref", 0, &err)) return nullptr;
+    if (lua_type(L, index) != LUA_TUSERDATA || !is_engine_object(L, index)) return nullptr;
     return object_from_box<Ref>(tolua_tousertype(L, index, nullptr));
 }
 
@@ -222,8 +232,7 @@ bool read_args_as_array(lua_State* L, int count, __Array** out) {
             }
             case LUA_TUSERDATA:
             case LUA_TLIGHTUSERDATA: {
-                tolua_Error err;
-                if (!tolua_isusertype(L, index, "cc.Ref", 0, &err)) return false;
+                if (!is_engine_object(L, index)) return false;
                 if (Ref* object = object_from_box<Ref>(tolua_tousertype(L, index, nullptr))) array->addObject(object);
                 break;
             }
