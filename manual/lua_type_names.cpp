@@ -13,6 +13,11 @@ void declare_lua_class(lua_State* L, const char* className, const char* luaType,
 }
 
 bool is_usertype_arg(lua_State* L, int index, const char* type, int allowAbsent) {
+    // tolua++'s test leaves values behind for a user datum whose metatable is no
+    // class of its own (a file handle, say): put the top back.
+    const int top = lua_gettop(L);
     tolua_Error err;
-    return tolua_isusertype(L, index, type, allowAbsent, &err) != 0;
+    const bool ok = tolua_isusertype(L, index, type, allowAbsent, &err) != 0;
+    lua_settop(L, top);
+    return ok;
 }

@@ -127,8 +127,7 @@ bool read_args_as_object_vector(lua_State* L, int count, engine::Vector<Element*
     for (int i = 0; i < count; ++i) {
         const int index = i + 2;
         if (!lua_isuserdata(L, index)) continue;
-        tolua_Error err;
-        if (!tolua_isusertype(L, index, "cc.Ref", 0, &err)) return false;
+        if (!is_usertype_arg(L, index, "cc.Ref", 0)) return false;
         if (Element* element = object_from_box<Element>(tolua_tousertype(L, index, nullptr)))
             out->pushBack(element);
     }

@@ -3,7 +3,9 @@
 // How a bound C++ signature's argument and result types cross to Lua. The
 // invoker picks the overload of read_arg / push_result that fits each type.
 
+#include <map>
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include <lua.hpp>
@@ -11,7 +13,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "manual/lua_type_names.h"
-#include "manual/record_conversions.h"
+#include "manual/conversions.h"
 #include "manual/scalar_conversions.h"
 
 namespace bindings {
@@ -77,6 +79,20 @@ BINDINGS_RECORD(engine::Color4F, read_color4f, push_color4f)
 BINDINGS_RECORD(engine::BlendFunc, read_blend_func, push_blend_func)
 BINDINGS_RECORD(engine::AffineTransform, read_affine_transform, push_affine_transform)
 BINDINGS_RECORD(engine::Mat4, read_mat4, push_mat4)
+BINDINGS_RECORD(engine::PhysicsMaterial, read_physics_material, push_physics_material)
+BINDINGS_RECORD(engine::TTFConfig, read_ttf_config, push_ttf_config)
+BINDINGS_RECORD(engine::FontDefinition, read_font_definition, push_font_definition)
+BINDINGS_RECORD(engine::Value, read_value, push_value)
+BINDINGS_RECORD(engine::ValueMap, read_value_map, push_value_map)
+BINDINGS_RECORD(engine::ValueMapIntKey, read_value_map_int_key, push_value_map_int_key)
+BINDINGS_RECORD(engine::ValueVector, read_value_vector, push_value_vector)
+BINDINGS_RECORD(std::vector<std::string>, read_string_vector, push_string_vector)
+BINDINGS_RECORD(std::vector<int>, read_int_vector, push_int_vector)
+BINDINGS_RECORD(std::vector<float>, read_float_vector, push_float_vector)
+BINDINGS_RECORD(std::vector<unsigned short>, read_ushort_vector, push_ushort_vector)
+BINDINGS_RECORD(std::vector<engine::Vec3>, read_vec3_vector, push_vec3_vector)
+using StringMap = std::map<std::string, std::string>;
+BINDINGS_RECORD(StringMap, read_string_map, push_string_map)
 
 #undef BINDINGS_RECORD
 
@@ -89,6 +105,11 @@ template <class T>
 bool read_arg(lua_State* L, int index, engine::Vector<T*>* out) {
     return read_object_vector(L, index, out);
 }
+
+inline bool read_arg(lua_State* L, int index, engine::Texture2D::_TexParams* out) {
+    return read_tex_params(L, index, out);
+}
+inline bool read_arg(lua_State* L, int index, std::vector<engine::Vec2>* out) { return read_vec2_vector(L, index, out); }
 
 // Results: each push_result pushes one value.
 inline void push_result(lua_State* L, bool value) { lua_pushboolean(L, value); }

@@ -155,16 +155,13 @@ struct Overload {
 
 template <bool Method, auto... F>
 void dispatch(lua_State* L, const FunctionInfo* info, CallState* state) {
-    if constexpr (Method) {
-        if (!tolua_isusertype(L, 1, info->selfType.c_str(), 0, &state->error)) {
-            state->outcome = Outcome::BadSelf;
-            return;
-        }
-    } else {
-        if (!tolua_isusertable(L, 1, info->selfType.c_str(), 0, &state->error)) {
-            state->outcome = Outcome::BadSelf;
-            return;
-        }
+    const int top = lua_gettop(L);
+    const bool selfOk = Method ? tolua_isusertype(L, 1, info->selfType.c_str(), 0, &state->error)
+                               : tolua_isusertable(L, 1, info->selfType.c_str(), 0, &state->error);
+    lua_settop(L, top);  // the user-type test can leave values behind for a foreign user datum
+    if (!selfOk) {
+        state->outcome = Outcome::BadSelf;
+        return;
     }
     if ((Overload<Method, F>::attempt(L, state) || ...)) return;
     state->outcome = state->countMatched ? Outcome::BadArguments : Outcome::WrongCount;
