@@ -1,48 +1,40 @@
 // Runs one script test in the player's script runtime:
 //   lua-test-host FILE.lua
-// The file's folder and tests/lua/lib are on package.path. Exit status 0 when
-// every test in the file passed.
+// The runtime comes up as the application delegate brings it up, with FILE's
+// folder as the first search path and tests/lua/lib on package.path. FILE
+// registers its tests with test(name, fn); they run in order afterwards. The
+// last line is "N passed, N failed"; the exit status is 0 when every test passed.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <lua.hpp>
 
-#include "engine/base/AutoreleasePool.h"
-#include "extensions/lua/preload.h"
-#include "manual/tolua_fix.h"
-#include "platform/bindings/auto_bindings.h"
-#include "extensions/protobuf/lua_protobuf.h"
+#include "engine/platform/FileUtils.h"
+#include "host_api.h"
+#include "manual/lua_engine.h"
+#include "runtime_start.h"
 #include "test_library.h"
 
 namespace {
 
-lua_State* open_runtime() {
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
-    toluafix_open_tables(L);
-    lua_pushvalue(L, LUA_GLOBALSINDEX);
-    register_core_auto_bindings(L);
-    lua_pop(L, 1);
-    preload_socket_modules(L);
-    open_protobuf_module(L);
-    lua_pop(L, 1);
-    preload_extension_modules(L);
-    return L;
-}
-
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-void add_package_path(lua_State* L, const std::string& folder) {
-    lua_getglobal(L, "package");
-    lua_getfield(L, -1, "path");
-    std::string path = folder + "/?.lua;" + (lua_tostring(L, -1) ? lua_tostring(L, -1) : "");
-    lua_pop(L, 1);
-    lua_pushstring(L, path.c_str());
-    lua_setfield(L, -2, "path");
-    lua_pop(L, 1);
+// Loads FILE through the stack's chunk loader and runs it with a traceback.
+bool run_test_file(engine::LuaStack* stack, const std::string& file) {
+    lua_State* L = stack->getState();
+    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(file);
+    lua_getglobal(L, "debug");
+    lua_getfield(L, -1, "traceback");
+    lua_remove(L, -2);
+    const std::string chunkName = "@" + file;
+    bool ok = !data.isNull() && stack->loadChunk(L, reinterpret_cast<const char*>(data.getBytes()),
+                                                 static_cast<int>(data.getSize()), chunkName.c_str()) == 0;
+    if (data.isNull())
+        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+    else if (ok)
+        ok = lua_pcall(L, 0, 0, -2) == 0;
+    if (!ok && !data.isNull()) std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+    lua_settop(L, 0);
+    return ok;
 }
 
 }  // namespace
@@ -52,20 +44,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FILE.lua\n", argv[0]);
         return 2;
     }
-    const std::string file = argv[1];
-    lua_State* L = open_runtime();
+    const std::string file = std::filesystem::absolute(argv[1]).lexically_normal().string();
+    capture_engine_log();
+    engine::LuaEngine* engine = start_script_runtime(std::filesystem::path(file).parent_path().string());
+    lua_State* L = engine->getStack()->getState();
+    lua_settop(L, 0);
     install_test_library(L);
-    add_package_path(L, std::string(TESTS_LUA_DIR) + "/lib");
-    add_package_path(L, folder_of(file));
+    install_host_api(L);
+    engine->addScriptSearchPath(TESTS_LUA_DIR "/lib");
 
-    bool ok = true;
-    if (luaL_loadfile(L, file.c_str()) || lua_pcall(L, 0, 0, 0)) {
-        std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
-        lua_pop(L, 1);
-        ok = false;
-    }
+    bool ok = run_test_file(engine->getStack(), file);
+    run_registered_tests(L);
     ok = report_results(L) && ok;
-    engine::PoolManager::getInstance()->getCurrentPool()->clear();
-    lua_close(L);
+    stop_script_runtime(engine);
     return ok ? 0 : 1;
 }

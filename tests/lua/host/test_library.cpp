@@ -44,20 +44,38 @@ function expect_error(fn, fragment, message)
   return err
 end
 
+local tests = {}
+
+-- Registers a test; the host runs them all, in order, once the file has run.
 function test(name, fn)
-  local ok, err = xpcall(fn, debug.traceback)
-  if ok then
-    passed = passed + 1
-  else
-    failed = failed + 1
-    io.stderr:write("FAIL ", name, ": ", tostring(err), "\n")
+  tests[#tests + 1] = {name = name, fn = fn}
+end
+
+function __run_tests()
+  for _, t in ipairs(tests) do
+    local ok, err = xpcall(t.fn, debug.traceback)
+    if ok then
+      passed = passed + 1
+    else
+      failed = failed + 1
+      io.stderr:write("FAIL ", t.name, ": ", tostring(err), "\n")
+    end
   end
+  tests = {}
 end
 
 function __test_results() return passed, failed end
 )lua";
 
 }  // namespace
+
+void run_registered_tests(lua_State* L) {
+    lua_getglobal(L, "__run_tests");
+    if (lua_pcall(L, 0, 0, 0)) {
+        std::fprintf(stderr, "test runner: %s\n", lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+}
 
 void install_test_library(lua_State* L) {
     if (luaL_loadbuffer(L, kLibrary, sizeof(kLibrary) - 1, "=test_library") || lua_pcall(L, 0, 0, 0)) {

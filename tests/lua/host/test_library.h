@@ -3,8 +3,11 @@
 struct lua_State;
 
 // Installs the globals a script test is written with: test, expect, expect_eq,
-// expect_error, and the counters that report_results reads.
+// expect_near, expect_error, and the runner and counters the host reads.
 void install_test_library(lua_State* L);
+
+// Runs the tests the file registered, in order, printing each failure.
+void run_registered_tests(lua_State* L);
 
 // Prints "N passed, N failed"; true when at least one test ran and none failed.
 bool report_results(lua_State* L);

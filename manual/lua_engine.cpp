@@ -1,0 +1,102 @@
+#include "manual/lua_engine.h"
+
+namespace engine {
+
+namespace {
+LuaEngine* g_instance = nullptr;
+}
+
+LuaEngine* LuaEngine::getInstance() {
+    if (!g_instance) {
+        g_instance = new LuaEngine();
+        g_instance->initStack();
+    }
+    return g_instance;
+}
+
+LuaEngine::LuaEngine() : stack(nullptr) {}
+
+LuaEngine::~LuaEngine() {
+    // The stack is a Ref too: its own destruction reports it here, so it is
+    // forgotten before it goes.
+    LuaStack* old = stack;
+    stack = nullptr;
+    if (old) old->release();
+    if (g_instance == this) g_instance = nullptr;
+    ScriptEngineManager* manager = ScriptEngineManager::getInstance();
+    if (manager->getScriptEngine() == this) manager->setScriptEngine(nullptr);
+}
+
+bool LuaEngine::initStack() {
+    stack = LuaStack::create();
+    stack->retain();
+    return true;
+}
+
+int LuaEngine::scriptLanguage() { return kScriptTypeLua; }
+
+void LuaEngine::dropScriptObject(Ref* object) {
+    if (stack) stack->dropObject(object);
+}
+
+void LuaEngine::dropHandler(int handler) { stack->dropHandler(handler); }
+
+int LuaEngine::copyHandler(int handler) {
+    const int copy = stack->copyHandler(handler);
+    stack->resetStack();
+    return copy;
+}
+
+int LuaEngine::runString(const char* source) {
+    const int result = stack->runString(source);
+    stack->resetStack();
+    return result;
+}
+
+int LuaEngine::runScriptFile(const char* filename) {
+    const int result = stack->runScriptFile(filename);
+    stack->resetStack();
+    return result;
+}
+
+int LuaEngine::callGlobalFunction(const char* name) {
+    const int result = stack->callGlobalFunction(name);
+    stack->resetStack();
+    return result;
+}
+
+bool LuaEngine::reportScriptAssert(const char* message) {
+    const bool raised = stack->raiseScriptAssert(message);
+    stack->resetStack();
+    return raised;
+}
+
+bool LuaEngine::sendConfigToScript(int type, const std::string& text) {
+    lua_State* L = stack->getState();
+    lua_getfield(L, LUA_GLOBALSINDEX, "__onParseConfig");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    stack->pushIntValue(type);
+    stack->pushStringValue(text.c_str(), static_cast<int>(text.size()));
+    return stack->callFunction(2) != 0;
+}
+
+void LuaEngine::addScriptSearchPath(const char* path) { stack->appendPackagePath(path); }
+
+void LuaEngine::addScriptLoader(lua_CFunction loader) { stack->insertPackageLoader(loader); }
+
+int LuaEngine::reloadModule(const char* name) { return stack->reloadModule(name); }
+
+// The engine's older entry points; the scripts receive these events through
+// dispatchScriptEvent instead.
+int LuaEngine::legacyNodeEvent(Node*, int) { return 0; }
+int LuaEngine::legacyMenuItemEvent(Ref*) { return 0; }
+int LuaEngine::legacyCallFuncEvent(Ref*, Node*) { return 0; }
+int LuaEngine::legacyLayerTouchesEvent(Ref*, int, void*) { return 0; }
+int LuaEngine::legacyLayerTouchEvent(Ref*, int, void*) { return 0; }
+int LuaEngine::legacyLayerKeypadEvent(Ref*, int) { return 0; }
+int LuaEngine::legacyAccelerometerEvent(Ref*, void*) { return 0; }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ScriptSupport.h"
+#include "manual/lua_stack.h"
+
+namespace engine {
+
+// The engine's script engine: forwards script work to the one LuaStack and
+// dispatches engine events to Lua handlers. One per process, made on first use.
+class LuaEngine : public ScriptEngineProtocol {
+public:
+    // The first call creates the facade and with it the Lua state and its bindings.
+    static LuaEngine* getInstance();
+
+    LuaEngine();
+    // Releases the stack and forgets the instance (and uninstalls itself when it
+    // is the engine's script engine), so a later getInstance starts afresh.
+    ~LuaEngine() override;
+
+    bool initStack();
+    LuaStack* getStack() const { return stack; }
+
+    int scriptLanguage() override;
+    void dropScriptObject(Ref* object) override;
+    void dropHandler(int handler) override;
+    int copyHandler(int handler) override;
+    int runString(const char* source) override;
+    int runScriptFile(const char* filename) override;
+    int callGlobalFunction(const char* name) override;
+    int dispatchScriptEvent(ScriptEventRecord* event) override;
+    bool reportScriptAssert(const char* message) override;
+    bool sendConfigToScript(int type, const std::string& text) override;
+    void addScriptSearchPath(const char* path) override;
+    void addScriptLoader(lua_CFunction loader) override;
+    int reloadModule(const char* name) override;
+    int legacyNodeEvent(Node* node, int action) override;
+    int legacyMenuItemEvent(Ref* item) override;
+    int runNotificationHandler(__NotificationCenter* center, const char* name) override;
+    int legacyCallFuncEvent(Ref* action, Node* target) override;
+    int runScheduleHandler(int handler, float elapsed, Ref* target) override;
+    int legacyLayerTouchesEvent(Ref* layer, int phase, void* touches) override;
+    int legacyLayerTouchEvent(Ref* layer, int phase, void* touch) override;
+    int legacyLayerKeypadEvent(Ref* layer, int key) override;
+    int legacyAccelerometerEvent(Ref* layer, void* acceleration) override;
+    int runHandlerWithEvent(int handler, const char* name, Ref* source, const char* luaClassName) override;
+    int dispatchHandlerQuery(int handlerType, void* data, int resultCount, const ScriptResultReader& reader) override;
+    int dispatchHandlerEvent(int handlerType, void* data) override;
+
+private:
+    LuaStack* stack;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include "engine/base/Ref.h"
+#include "engine/base/ScriptSupport.h"
+#include "manual/lua_value.h"
+
+namespace engine {
+
+class __Array;
+
+// The process's one Lua state and the only road by which native code loads,
+// runs and calls Lua code. Every protected call uses the global
+// "__G__TRACKBACK__" as its message handler when the scripts define it as a
+// function; without one, a failed call is logged as "[LUA ERROR] <message>".
+//
+// callHandler and the facade empty the Lua stack after a call. Called from
+// inside a binding, that empties the binding's own frame: a binding that
+// triggers a dispatch must not read its arguments afterwards.
+class LuaStack : public Ref {
+public:
+    // Opens a new state with every built-in binding; autoreleased.
+    static LuaStack* create();
+    // Takes over an open state as it is (nothing is registered on it); autoreleased.
+    static LuaStack* createAttached(lua_State* L);
+
+    ~LuaStack() override;
+
+    bool init();
+    bool adoptState(lua_State* L);
+    lua_State* getState() const { return state; }
+
+    virtual void appendPackagePath(const char* directory);
+    virtual void insertPackageLoader(lua_CFunction loader);
+    virtual int reloadModule(const char* moduleName);
+    virtual int dropObject(Ref* object);
+    virtual void dropHandler(int handler);
+    virtual int copyHandler(int handler);
+    virtual int runString(const char* source);
+    virtual int runScriptFile(const char* filename);
+    virtual int callGlobalFunction(const char* name);
+    virtual void resetStack();
+    virtual void pushIntValue(int value);
+    virtual void pushFloatValue(float value);
+    virtual void pushLongValue(long value);
+    virtual void pushBooleanValue(bool value);
+    virtual void pushStringValue(const char* text, int length);
+    virtual void pushStringValue(const char* text);
+    virtual void pushNilValue();
+    virtual void pushObjectValue(Ref* object, const char* typeName);
+    virtual void pushTaggedValue(const LuaValue& value);
+    virtual void pushValueTable(const LuaValueTable& table);
+    virtual void pushValueList(const LuaValueList& list);
+    virtual bool pushHandlerFunction(int handler);
+    virtual int callHandlerWithResults(int handler, int numArgs, int numResults, const ScriptResultReader& reader);
+    virtual int callFunction(int numArgs);
+    virtual int callHandler(int handler, int numArgs);
+    virtual bool callHandlerIntoArray(int handler, int numArgs, int numResults, __Array& results);
+    virtual bool raiseScriptAssert(const char* message);
+    virtual void setScriptCipher(const unsigned char* key, int keyLength, const unsigned char* sign, int signLength);
+    virtual void clearScriptCipher();
+
+    // Compiles a chunk, deciphering it when it begins with the sign; see script_loader.cpp.
+    int loadChunk(lua_State* L, const char* chunk, int size, const char* chunkName);
+    // Loads every script of a zip archive into package.preload; 1 when the archive opened.
+    int preloadZip(const char* zipFilename);
+    // Shaped like a lua_CFunction: the zip name on the top, one boolean left.
+    int preload_zip_scripts(lua_State* L);
+
+protected:
+    LuaStack();
+
+private:
+    // Pushes "__G__TRACKBACK__" below the `depth` values on the top when it is a
+    // function and returns its index; 0 (nothing pushed) otherwise.
+    int pushMessageHandler(int depth);
+    // lua_pcall under the call depth; on failure pops the error (logging it when
+    // there is no message handler) and the handler, and returns false.
+    bool protectedCall(int numArgs, int numResults, int handlerIndex);
+    // Deciphers the bytes after the sign; null when they do not decipher.
+    unsigned char* decipher(const unsigned char* bytes, int size, uint32_t* plainLength) const;
+    bool beginsWithSign(const unsigned char* bytes, long long size) const;
+
+    lua_State* state;
+    int callDepth;
+    bool cipherEnabled;
+    unsigned char* cipherKey;
+    int cipherKeyLength;
+    unsigned char* cipherSign;
+    int cipherSignLength;
+};
+
+}  // namespace engine

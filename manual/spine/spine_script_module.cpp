@@ -1,0 +1,18 @@
+#include "manual/spine/spine_script_module.h"
+
+#include <typeinfo>
+
+#include "manual/lua_type_names.h"
+#include "manual/module_registration.h"
+#include "manual/spine/LuaSkeletonAnimation.h"
+#include "platform/bindings/auto_bindings.h"
+
+int register_spine_script_extensions(lua_State*) {
+    lua_type_by_cpp_type[typeid(LuaSkeletonAnimation).name()] = "sp.SkeletonAnimation";
+    lua_type_by_class_name["SkeletonAnimation"] = "sp.SkeletonAnimation";
+    return 0;
+}
+
+int register_spine_script_module(lua_State* L) {
+    return register_into_global_table(L, {register_spine_auto_bindings, register_spine_script_extensions});
+}

@@ -1,0 +1,56 @@
+#include "host_api.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace {
+
+std::vector<std::string>& captured_lines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+int host_step(lua_State* L) {
+    engine::Director* director = engine::Director::getInstance();
+    const lua_Integer frames = luaL_optinteger(L, 1, 1);
+    const lua_Number dt = luaL_optnumber(L, 2, director->getAnimationInterval());
+    // A frame may call Lua handlers, which empty this function's frame: the
+    // arguments are read above, and nothing is read after the loop.
+    for (lua_Integer i = 0; i < frames; ++i) director->mainLoop(static_cast<float>(dt));
+    return 0;
+}
+
+int host_log(lua_State* L) {
+    const std::vector<std::string>& lines = captured_lines();
+    lua_createtable(L, static_cast<int>(lines.size()), 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lua_pushlstring(L, lines[i].data(), lines[i].size());
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
+}  // namespace
+
+void capture_engine_log() {
+    engine::setLogSink([](const std::string& line) {
+        captured_lines().push_back(line);
+        std::fprintf(stderr, "%s\n", line.c_str());
+    });
+}
+
+void install_host_api(lua_State* L) {
+    static const luaL_Reg functions[] = {
+        {"step", host_step},
+        {"log", host_log},
+        {nullptr, nullptr},
+    };
+    luaL_register(L, "host", functions);
+    lua_pop(L, 1);
+}

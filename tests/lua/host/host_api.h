@@ -1,0 +1,13 @@
+#pragma once
+
+struct lua_State;
+
+// Captures the engine log from now on (the lines still reach stderr).
+void capture_engine_log();
+
+// The global table "host" that script tests drive the player with:
+//   host.step([frames [, dt]])  runs main-loop iterations (scheduler, actions,
+//                               queued main-thread work, autorelease drain);
+//                               dt defaults to the animation interval
+//   host.log()                  the engine log lines so far, as an array
+void install_host_api(lua_State* L);
