@@ -7,6 +7,7 @@
 #include "engine/deprecated/Bool.h"
 #include "engine/deprecated/Double.h"
 #include "engine/deprecated/String.h"
+#include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
 
 namespace engine {
@@ -128,9 +129,9 @@ bool LuaStack::callHandlerIntoArray(int handler, int numArgs, int numResults, __
             default: {
                 // Only an engine object's user datum holds an engine object; any other
                 // value (nil, a table, a file handle, a light user datum) is left out.
-                tolua_Error error;
-                if (lua_isuserdata(state, -1) && tolua_isusertype(state, -1, "cc.Ref", 0, &error))
-                    results.addObject(static_cast<Ref*>(tolua_tousertype(state, -1, nullptr)));
+                const int index = lua_gettop(state);
+                if (lua_isuserdata(state, index) && is_usertype_arg(state, index, "cc.Ref", 0))
+                    results.addObject(static_cast<Ref*>(tolua_tousertype(state, index, nullptr)));
                 break;
             }
         }

@@ -8,6 +8,7 @@
 #include "manual/lua_engine.h"
 #include "manual/module_registration.h"
 #include "manual/script_cipher_settings.h"
+#include "steam/steam_manager_binding.h"
 
 engine::LuaEngine* start_script_runtime(const std::string& firstSearchPath) {
     engine::Director::getInstance()->setAnimationInterval(1.0f / 30);
@@ -16,6 +17,7 @@ engine::LuaEngine* start_script_runtime(const std::string& firstSearchPath) {
     engine::ScriptEngineManager::getInstance()->setScriptEngine(engine);
     lua_State* L = engine->getStack()->getState();
     register_script_modules(L);
+    open_steam_manager_binding(L);
     open_protobuf_module(L);
     preload_extension_modules(L);
 

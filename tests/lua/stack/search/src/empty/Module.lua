@@ -1,0 +1,2 @@
+loaded_empty_twin = true
+return 'lua'
