@@ -146,6 +146,7 @@ void Director::end() {
     }
     _nextScene = nullptr;
     _scenesStack.clear();
+    if (_openGLView) _openGLView->end();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -55,8 +56,13 @@ public:
     unsigned int getTotalFrames() const { return _totalFrames; }
     float getDeltaTime() const { return _deltaTime; }
 
-    // Ends the running scenes (exit and cleanup) and forgets them.
+    // Ends the running scenes (exit and cleanup) and forgets them, and asks
+    // the view to end, which ends a windowed main loop.
     void end();
+
+    // The colour a windowed view clears each frame to before drawing.
+    void setClearColor(const Color4F& clearColor) { _clearColor = clearColor; }
+    const Color4F& getClearColor() const { return _clearColor; }
 
 private:
     Director();
@@ -71,6 +77,7 @@ private:
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;
     double _animationInterval = 1.0 / 60;
+    Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     unsigned int _totalFrames = 0;
     float _deltaTime = 0.0f;
 };

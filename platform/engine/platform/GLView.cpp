@@ -11,6 +11,17 @@
 
 namespace engine {
 
+namespace {
+GLContextAttrs& context_attrs() {
+    static GLContextAttrs attrs = {8, 8, 8, 8, 24, 8, 0};
+    return attrs;
+}
+}  // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { context_attrs() = attrs; }
+
+GLContextAttrs GLView::getGLContextAttrs() { return context_attrs(); }
+
 GLView* GLView::createHeadless(const Size& frameSize) {
     GLView* view = new GLView();
     view->_frameSize = frameSize;

@@ -13,6 +13,17 @@ class Touch;
 
 enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXED_WIDTH, UNKNOWN };
 
+// The bit depths and sample count a windowed view asks of its GL context.
+struct GLContextAttrs {
+    int redBits;
+    int greenBits;
+    int blueBits;
+    int alphaBits;
+    int depthBits;
+    int stencilBits;
+    int multisamplingCount;
+};
+
 // The view the director draws into: a frame (the window's client area in
 // pixels) and a design resolution that scripts lay their scenes out in.
 // This base class is headless; a windowed view derives from it.
@@ -22,11 +33,20 @@ public:
     // resolution starts equal to the frame.
     static GLView* createHeadless(const Size& frameSize);
 
+    // The attributes the next windowed view is made with (8/8/8/8, depth 24,
+    // stencil 8, no multisampling until set).
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+
     virtual bool isOpenGLReady() { return true; }
     virtual void end() {}
     virtual void swapBuffers() {}
     virtual void pollEvents() {}
     virtual bool windowShouldClose() { return false; }
+
+    // How many screen pixels a frame pixel covers; a headless view has no screen.
+    virtual void setFrameZoomFactor(float zoomFactor) {}
+    virtual float getFrameZoomFactor() const { return 1.0f; }
 
     virtual const Size& getFrameSize() const { return _frameSize; }
     virtual void setFrameSize(float width, float height);
