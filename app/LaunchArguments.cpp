@@ -143,13 +143,14 @@ std::vector<std::string> LaunchConfig::writeArguments(unsigned int mask) const {
     add(0x0008, !writable.empty(), "-writable-path", quotePath(writable));
     add(0x0010, true, "-resolution", truncated_decimal(_viewSize.width) + "x" + truncated_decimal(_viewSize.height));
     add(0x0020, _viewZoom < 1.0f, "-scale", zoom.str());
-    add(0x0100, _writeDebugLog, "-write-debug-log", getDebugLogPath());
+    // Quoted as paths are, so that a value with a blank survives a relaunch.
+    add(0x0100, _writeDebugLog, "-write-debug-log", quotePath(getDebugLogPath()));
     add(0x0040, true, "-console", _consoleShown ? "enable" : "disable");
     add(0x0200, _windowPosition.x != 0 && _windowPosition.y != 0, "-position",
         truncated_decimal(_windowPosition.x) + "," + truncated_decimal(_windowPosition.y));
     add(0x0400, _debuggerMode == codeIdeMode || _debuggerMode == studioMode, "-debugger",
         _debuggerMode == codeIdeMode ? "codeide" : "studio");
-    add(0x0800, !_bindAddress.empty(), "-listen", _bindAddress);
+    add(0x0800, !_bindAddress.empty(), "-listen", quotePath(_bindAddress));
     add(0x1000, !_searchPaths.empty(), "-search-path", quoted_list(_searchPaths));
     add(0x2000, !_firstSearchPaths.empty(), "-first-search-path", quoted_list(_firstSearchPaths));
     return out;

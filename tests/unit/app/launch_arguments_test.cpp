@@ -164,8 +164,8 @@ TEST(LaunchArguments, WriteEveryOptionInOrder) {
                                   "-retina-display", "-resize-window", "-app-menu"});
     EXPECT_EQ((Strings{"-workdir", "\"E:\\game\\\\\"", "-entry", "\"E:\\game\\src\\main.lua\"", "-writable-path",
                        "\"D:\\save\\\\\"", "-resolution", "1280x720", "-scale", "0.5", "-write-debug-log",
-                       "E:\\game\\run.log", "-console", "disable", "-position", "10,20", "-debugger", "codeide",
-                       "-listen", "0.0.0.0", "-search-path", "\"a\";\"\";\"b\"", "-first-search-path",
+                       "\"E:\\game\\run.log\"", "-console", "disable", "-position", "10,20", "-debugger", "codeide",
+                       "-listen", "\"0.0.0.0\"", "-search-path", "\"a\";\"\";\"b\"", "-first-search-path",
                        "\"E:/first\""}),
               config.writeArguments(0x3FFF));
 }
@@ -186,10 +186,10 @@ TEST(LaunchArguments, EachMaskBitSelectsItsOption) {
         {0x0020, {"-scale", "0.25"}},
         {0x0040, {"-console", "enable"}},
         {0x0080, {}},
-        {0x0100, {"-write-debug-log", "D:\\x.log"}},
+        {0x0100, {"-write-debug-log", "\"D:\\x.log\""}},
         {0x0200, {"-position", "1,2"}},
         {0x0400, {"-debugger", "studio"}},
-        {0x0800, {"-listen", "::1"}},
+        {0x0800, {"-listen", "\"::1\""}},
         {0x1000, {"-search-path", "\"s\""}},
         {0x2000, {"-first-search-path", "\"f\""}},
         {0x0000, {}},
@@ -237,7 +237,8 @@ TEST(LaunchArguments, WrittenValues) {
 
 TEST(LaunchArguments, ReadingBackWhatWasWritten) {
     LaunchConfig config = parsed({"-workdir", "E:/game", "-resolution", "800x480", "-position", "3,4", "-debugger",
-                                  "codeide", "-first-search-path", "E:/x"});
+                                  "codeide", "-first-search-path", "E:/x", "-write-debug-log", "my logs/run 1.log",
+                                  "-listen", "127.0.0.1"});
     Strings arguments = config.writeArguments(0x3FFF);
     // The process's argument splitting removes the quotes and the doubled backslash.
     for (std::string& a : arguments) {
