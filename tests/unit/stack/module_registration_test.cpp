@@ -1,3 +1,5 @@
+#include "engine/extension/TableView.h"
+#include "engine/ui/ScrollView.h"
 #include "manual/builder/CCBProxy.h"
 #include "manual/lua_type_names.h"
 #include "manual/module_registration.h"
@@ -32,7 +34,8 @@ TEST_F(StackTest, TypeNameMapsAfterStartUp) {
         const char* className;
         const char* luaType;
     } byClassName[] = {
-        {"TMXLayer", "ccexp.TMXLayer"},       {"TMXTiledMap", "ccexp.TMXTiledMap"},
+        {"ScrollView", "cc.ScrollView"},      {"TMXLayer", "ccexp.TMXLayer"},
+        {"TMXTiledMap", "ccexp.TMXTiledMap"},
         {"SkeletonAnimation", "sp.SkeletonAnimation"}, {"CustomGUIReader", "ccs.CustomGUIReader"},
         {"SimpleAudioEngine", "cc.SimpleAudioEngine"}, {"Node", "cc.Node"},
     };
@@ -42,6 +45,9 @@ TEST_F(StackTest, TypeNameMapsAfterStartUp) {
     }
     for (const char* absent : {"GLNode", "CCBProxy", "WebSocket", "XMLHttpRequest", "CCPoint", "CCString"})
         EXPECT_EQ(lua_type_by_class_name.count(absent), 0u) << absent;
+    // The extension's "ScrollView" came after the ui one, which keeps its native-type entry.
+    EXPECT_EQ(lua_type_by_cpp_type[typeid(engine::ui::ScrollView).name()], "ccui.ScrollView");
+    EXPECT_EQ(lua_type_by_cpp_type[typeid(engine::extension::ScrollView).name()], "cc.ScrollView");
     EXPECT_EQ(lua_type_by_cpp_type[typeid(CCBProxy).name()], "cc.CCBProxy");
     EXPECT_EQ(lua_type_by_cpp_type[typeid(LuaSkeletonAnimation).name()], "sp.SkeletonAnimation");
     EXPECT_EQ(lua_type_by_cpp_type[typeid(studio::CustomGUIReader).name()], "ccs.CustomGUIReader");
