@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-[[noreturn]] void out_of_memory(std::size_t size) {
+void pb_out_of_memory(std::size_t size) {
     std::fprintf(stderr, "protobuf codec: out of memory allocating %zu bytes\n", size);
     std::abort();
 }
+
+namespace {
 
 // Heap blocks hold pointers and doubles, so every block keeps 8-byte alignment.
 constexpr std::size_t kHeapAlign = 8;
@@ -22,13 +22,13 @@ struct PbHeapPage {
 
 void* pb_malloc(std::size_t size) {
     void* block = std::malloc(size ? size : 1);
-    if (!block) out_of_memory(size);
+    if (!block) pb_out_of_memory(size);
     return block;
 }
 
 void* pb_realloc(void* block, std::size_t size) {
     void* grown = std::realloc(block, size ? size : 1);
-    if (!grown) out_of_memory(size);
+    if (!grown) pb_out_of_memory(size);
     return grown;
 }
 
@@ -46,11 +46,23 @@ PbHeapPage* new_page(PbHeapPage* previous, std::size_t data_bytes) {
 
 }  // namespace
 
+namespace {
+
+// The heap record and its first page share one allocation.
+constexpr std::size_t kRecordBytes = (sizeof(PbHeap) + 15) & ~static_cast<std::size_t>(15);
+
+PbHeapPage* first_page(PbHeap* heap) {
+    return reinterpret_cast<PbHeapPage*>(reinterpret_cast<char*>(heap) + kRecordBytes);
+}
+
+}  // namespace
+
 PbHeap* pb_heap_new(std::size_t size_hint) {
     std::size_t page_size = 1024;
     while (page_size < size_hint) page_size *= 2;
-    auto* heap = static_cast<PbHeap*>(pb_malloc(sizeof(PbHeap)));
-    heap->current = new_page(nullptr, page_size);
+    auto* heap = static_cast<PbHeap*>(pb_malloc(kRecordBytes + offsetof(PbHeapPage, data) + page_size));
+    heap->current = first_page(heap);
+    heap->current->previous = nullptr;
     heap->page_size = page_size;
     heap->page_capacity = page_size;
     heap->used = 0;
@@ -75,7 +87,8 @@ void* pb_heap_alloc(PbHeap* heap, std::size_t size) {
 void pb_heap_delete(PbHeap* heap) {
     if (!heap) return;
     PbHeapPage* page = heap->current;
-    while (page) {
+    PbHeapPage* first = first_page(heap);
+    while (page != first) {
         PbHeapPage* previous = page->previous;
         pb_free(page);
         page = previous;

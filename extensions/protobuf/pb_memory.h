@@ -7,6 +7,7 @@
 void* pb_malloc(std::size_t size);
 void* pb_realloc(void* block, std::size_t size);
 void pb_free(void* block);
+[[noreturn]] void pb_out_of_memory(std::size_t size);
 
 // A page heap: blocks are never freed on their own; deleting the heap frees every page.
 struct PbHeapPage;

@@ -54,13 +54,23 @@ void grow(PbNameMap* map) {
     if (!map->heap) pb_free(old);
 }
 
+// Field names are short: an inline comparison beats a library call.
+inline bool same_name(const char* a, const char* b) {
+    if (a == b) return true;
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 PbNameSlot* find_slot(const PbNameMap* map, const char* name, uint32_t hash) {
     uint32_t at = (hash & (map->size - 1)) + 1;
     const PbNameSlot* home = &map->slots[at - 1];
     if (!home->name) return nullptr;
     while (at) {
         PbNameSlot* slot = &map->slots[at - 1];
-        if (slot->hash == hash && std::strcmp(slot->name, name) == 0) return slot;
+        if (slot->hash == hash && same_name(slot->name, name)) return slot;
         at = slot->next;
     }
     return nullptr;

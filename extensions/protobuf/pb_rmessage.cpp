@@ -125,7 +125,9 @@ bool decode_into(Decoder& d, PbReadMessage* out, PbMessageType* type, const uint
         d.env->last_error = "rmessage decode context error";
         return false;
     }
-    out->values = pb_namemap_new(static_cast<std::size_t>(count), d.heap);
+    // No more distinct fields than the type declares: the map never grows while decoding.
+    const std::size_t fields = type->by_name->count;
+    out->values = pb_namemap_new(static_cast<std::size_t>(count) < fields ? static_cast<std::size_t>(count) : fields, d.heap);
     for (int i = 0; i < count; ++i) {
         const PbAtom& atom = atoms.atoms[i];
         const PbField* field = pb_message_field_by_number(type, static_cast<int32_t>(atom.key >> 3));
@@ -191,7 +193,9 @@ PbReadMessage* pb_rmessage_new(PbEnv* env, const char* type_name, PbSlice buffer
         return nullptr;
     }
     const auto size = static_cast<std::size_t>(buffer.length);
-    PbHeap* heap = pb_heap_new(copy_input ? 2 * size : size);
+    // Decoded records take a few times the input's size: a first page that holds them all
+    // keeps a typical message to one allocation.
+    PbHeap* heap = pb_heap_new(copy_input ? 5 * size : 4 * size);
     const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.data);
     if (copy_input && size > 0) {
         auto* copy = static_cast<uint8_t*>(pb_heap_alloc(heap, size));

@@ -1,0 +1,180 @@
+// "protobuf.c": decoding into Lua tables, and read messages.
+#include <cstring>
+
+#include "extensions/protobuf/lua_protobuf_support.h"
+#include "extensions/protobuf/pb_rmessage.h"
+
+namespace {
+
+struct DecodeTarget {
+    lua_State* L;
+    int function;  // f, called for every sub-message
+    int table;     // t, receives the fields
+    int arrays;    // s, field number to the array of a repeated field
+};
+
+void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* type_name, const PbValue& v) {
+    switch (kind & ~kPbKindRepeated) {
+        case kPbKindInteger: case kPbKindEnum:
+            lua_pushinteger(L, static_cast<int32_t>(pb_low(v)));
+            return;
+        case kPbKindReal:
+            lua_pushnumber(L, v.real);
+            return;
+        case kPbKindBoolean:
+            lua_pushboolean(L, pb_low(v) != 0);
+            return;
+        case kPbKindString: case kPbKindBytes:
+            lua_pushlstring(L, v.slice.data, static_cast<std::size_t>(v.slice.length));
+            return;
+        case kPbKindMessage:
+            lua_pushvalue(L, target.function);
+            lua_pushstring(L, type_name);
+            lua_pushlstring(L, v.slice.data, static_cast<std::size_t>(v.slice.length));
+            lua_call(L, 2, 1);
+            return;
+        case kPbKindFixed64:
+            pb_lua_push_int64_bytes(L, v.integer);
+            return;
+        case kPbKindFixed32:
+            pb_lua_push_int32_handle(L, pb_low(v));
+            return;
+        case kPbKindInt64:
+            lua_pushnumber(L, static_cast<double>(static_cast<int64_t>(v.integer)));
+            return;
+        case kPbKindUint:
+            lua_pushnumber(L, static_cast<double>(v.integer));
+            return;
+        default:
+            luaL_error(L, "Unknown type %s", type_name);
+    }
+}
+
+void decode_field(void* user, int kind, const char* type_name, const PbValue* value, int32_t number, const char* field) {
+    if (!field) return;
+    const DecodeTarget& target = *static_cast<DecodeTarget*>(user);
+    lua_State* L = target.L;
+    push_value(L, target, kind, type_name, *value);
+    if (!(kind & kPbKindRepeated)) {
+        lua_setfield(L, target.table, field);
+        return;
+    }
+    lua_rawgeti(L, target.arrays, number);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, target.arrays, number);
+        lua_pushvalue(L, -1);
+        lua_setfield(L, target.table, field);
+    }
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
+    lua_pop(L, 2);
+}
+
+PbReadMessage* message_arg(lua_State* L) { return static_cast<PbReadMessage*>(pb_lua_check_handle(L, 1)); }
+
+int32_t index_arg(lua_State* L) { return pb_lua_to_int32(luaL_checkinteger(L, 3)); }
+
+uint64_t integer_of(lua_State* L) {
+    PbReadMessage* m = message_arg(L);
+    const char* key = luaL_checkstring(L, 2);
+    uint32_t high = 0;
+    const uint32_t low = pb_rmessage_integer(m, key, index_arg(L), &high);
+    return pb_make64(low, high);
+}
+
+}  // namespace
+
+int pb_lua_decode(lua_State* L) {
+    auto* env = static_cast<PbEnv*>(pb_lua_check_handle(L, 1));
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    luaL_checktype(L, 3, LUA_TTABLE);
+    const char* type_name = luaL_checkstring(L, 4);
+    PbSlice bytes;
+    const bool usable = pb_lua_to_bytes(L, 5, true, &bytes);
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, 3);
+    lua_newtable(L);
+    const int top = lua_gettop(L);
+    DecodeTarget target{L, top - 2, top - 1, top};
+    const int result = usable ? pb_decode(env, type_name, bytes, decode_field, &target) : -1;
+    if (!usable) env->last_error = "decode context error";
+    lua_pushboolean(L, result >= 0);
+    return 1;
+}
+
+int pb_lua_rmessage_new(lua_State* L) {
+    auto* env = static_cast<PbEnv*>(pb_lua_check_handle(L, 1));
+    const char* type_name = luaL_checkstring(L, 2);
+    PbSlice bytes;
+    if (!pb_lua_to_bytes(L, 3, false, &bytes)) {
+        env->last_error = "rmessage decode context error";
+        return 0;
+    }
+    // The read message keeps its own copy of the bytes: the script's string may go away.
+    PbReadMessage* m = pb_rmessage_new(env, type_name, bytes, true);
+    if (!m) return 0;
+    lua_pushlightuserdata(L, m);
+    return 1;
+}
+
+int pb_lua_rmessage_delete(lua_State* L) {
+    pb_rmessage_delete(static_cast<PbReadMessage*>(lua_touserdata(L, 1)));
+    return 0;
+}
+
+int pb_lua_rmessage_integer(lua_State* L) {
+    lua_pushinteger(L, static_cast<int32_t>(integer_of(L)));
+    return 1;
+}
+
+int pb_lua_rmessage_int32(lua_State* L) {
+    pb_lua_push_int32_handle(L, static_cast<uint32_t>(integer_of(L)));
+    return 1;
+}
+
+int pb_lua_rmessage_int64(lua_State* L) {
+    pb_lua_push_int64_bytes(L, integer_of(L));
+    return 1;
+}
+
+int pb_lua_rmessage_int52(lua_State* L) {
+    lua_pushnumber(L, static_cast<double>(static_cast<int64_t>(integer_of(L))));
+    return 1;
+}
+
+int pb_lua_rmessage_uint52(lua_State* L) {
+    lua_pushnumber(L, static_cast<double>(integer_of(L)));
+    return 1;
+}
+
+int pb_lua_rmessage_real(lua_State* L) {
+    PbReadMessage* m = message_arg(L);
+    const char* key = luaL_checkstring(L, 2);
+    lua_pushnumber(L, pb_rmessage_real(m, key, index_arg(L)));
+    return 1;
+}
+
+int pb_lua_rmessage_string(lua_State* L) {
+    PbReadMessage* m = message_arg(L);
+    const char* key = luaL_checkstring(L, 2);
+    int length = 0;
+    const char* text = pb_rmessage_string(m, key, pb_lua_to_int32(lua_tointeger(L, 3)), &length);
+    lua_pushlstring(L, text, static_cast<std::size_t>(length));
+    return 1;
+}
+
+int pb_lua_rmessage_message(lua_State* L) {
+    PbReadMessage* m = message_arg(L);
+    const char* key = luaL_checkstring(L, 2);
+    lua_pushlightuserdata(L, pb_rmessage_message(m, key, pb_lua_to_int32(lua_tointeger(L, 3))));
+    return 1;
+}
+
+int pb_lua_rmessage_size(lua_State* L) {
+    PbReadMessage* m = message_arg(L);
+    lua_pushinteger(L, pb_rmessage_size(m, luaL_checkstring(L, 2)));
+    return 1;
+}
