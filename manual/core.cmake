@@ -8,8 +8,10 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 
 set(dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(manual_core STATIC
+  ${dir}/component_lua.cpp
   ${dir}/lua_engine.cpp
   ${dir}/lua_engine_events.cpp
+  ${dir}/lua_engine_handler_events.cpp
   ${dir}/lua_stack.cpp
   ${dir}/lua_stack_call.cpp
   ${dir}/lua_stack_push.cpp
@@ -27,7 +29,11 @@ add_library(manual_core STATIC
   ${dir}/deprecated/deprecated_bindings.cpp
   ${dir}/engine/core_script_extensions.cpp
   ${dir}/engine/experimental_script_extensions.cpp
+  ${dir}/engine/lua_call_func.cpp
   ${dir}/engine/physics_script_extensions.cpp
+  ${dir}/engine/schedule_handler_delegate.cpp
+  ${dir}/engine/script_handler_mgr.cpp
+  ${dir}/engine/script_handler_mgr_binding.cpp
   ${dir}/extension/extension_script_module.cpp
   ${dir}/gl/gl_bindings.cpp
   ${dir}/navmesh/navmesh_script_module.cpp

@@ -1,5 +1,7 @@
 #include "manual/lua_engine.h"
 
+#include "manual/engine/script_handler_mgr.h"
+
 namespace engine {
 
 namespace {
@@ -37,9 +39,16 @@ int LuaEngine::scriptLanguage() { return kScriptTypeLua; }
 
 void LuaEngine::dropScriptObject(Ref* object) {
     if (stack) stack->dropObject(object);
+    // Whether or not Lua ever saw the object: no handler may outlive it and be
+    // found by a later object at the same address.
+    ScriptHandlerMgr::getInstance()->clearObjectHandlers(object);
 }
 
-void LuaEngine::dropHandler(int handler) { stack->dropHandler(handler); }
+// Objects that Lua's collector frees while the state closes report their
+// handlers after the stack has been let go.
+void LuaEngine::dropHandler(int handler) {
+    if (stack) stack->dropHandler(handler);
+}
 
 int LuaEngine::copyHandler(int handler) {
     const int copy = stack->copyHandler(handler);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/ScriptEventRecords.h"
 #include "engine/base/ScriptSupport.h"
 #include "manual/lua_stack.h"
 
@@ -49,6 +50,34 @@ public:
     int dispatchHandlerEvent(int handlerType, void* data) override;
 
 private:
+    // Script events by kind (dispatchScriptEvent); each takes its data record.
+    int onNodeEvent(void* data);
+    int onMenuItemClicked(void* data);
+    int onCallFuncAction(void* data);
+    int onSchedule(void* data);
+    int onLayerTouch(void* data);
+    int onLayerTouches(void* data);
+    int onKeypad(void* data);
+    int onAccelerometer(void* data);
+    int onControlEvent(void* data);
+    int onCommonEvent(void* data);
+
+    // Handler-kind events (dispatchHandlerEvent, dispatchHandlerQuery).
+    int onTableViewEvent(int kind, HandlerEventRecord* record);
+    int onAssetsManagerEvent(int kind, HandlerEventRecord* record);
+    int onArmatureEvent(HandlerEventRecord* record);
+    int onAccelerationListener(HandlerEventRecord* record);
+    int onCustomEvent(HandlerEventRecord* record);
+    int onKeyboardListener(int kind, HandlerEventRecord* record);
+    int onTouchListener(int kind, HandlerEventRecord* record);
+    int onTouchesListener(int kind, HandlerEventRecord* record);
+    int onMouseListener(int kind, HandlerEventRecord* record);
+    int onTableViewQuery(int kind, HandlerEventRecord* record, int resultCount, const ScriptResultReader& reader);
+
+    // call (h, n) of every event: the handler with the n values pushed, the
+    // Lua stack emptied afterwards.
+    int callAndReset(int handler, int numArgs);
+
     LuaStack* stack;
 };
 

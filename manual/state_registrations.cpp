@@ -4,6 +4,7 @@
 #include "manual/engine/core_script_extensions.h"
 #include "manual/engine/experimental_script_extensions.h"
 #include "manual/engine/physics_script_extensions.h"
+#include "manual/engine/script_handler_mgr.h"
 #include "manual/gl/gl_bindings.h"
 #include "manual/lua_type_names.h"
 #include "platform/bindings/auto_bindings.h"
@@ -22,6 +23,7 @@ void run_state_registrations(lua_State* L) {
         register_physics_script_extensions,
         register_deprecated_bindings,
         register_deprecated_script_extensions,
+        register_script_handler_mgr_binding,
     };
     lua_type_by_cpp_type.clear();
     for (auto* registration : registrations) registration(L);

@@ -126,6 +126,10 @@ void push_result(lua_State* L, T value) {
     lua_pushnumber(L, static_cast<lua_Number>(static_cast<std::underlying_type_t<T>>(value)));
 }
 
+// An untyped pointer has no Lua form: a function that returns one has pushed
+// its own result before returning.
+inline void push_result(lua_State*, void*) {}
+
 template <class T>
 void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 namespace studio {
 class Armature;
 class Bone;
 }  // namespace studio
-
-namespace engine {
 
 class Event;
 class EventCustom;
@@ -108,6 +108,19 @@ struct HandlerEventRecord {
     void* value;
 };
 
+// SCROLL_VIEW_SCROLLED to TABLE_VIEW_CELL_COUNT: one word, by kind the cell
+// (the cell notifications), the address of the cell index (the cell-size and
+// cell-at-index questions), or unread.
+struct TableViewEventRecord {
+    void* value;
+};
+
+// ASSETS_UPDATE_PROGRESS, ASSETS_UPDATE_ERROR: the percentage or the error
+// code; unread for ASSETS_UPDATE_SUCCESS.
+struct AssetsManagerEventRecord {
+    int value;
+};
+
 // EVENT_ACCELERATION.
 struct AccelerationEventRecord {
     Acceleration* acceleration;
@@ -137,7 +150,8 @@ struct MouseEventRecord {
     Event* event;
 };
 
-// ARMATURE_CALLBACK: a kind and the address of that kind's record.
+// ARMATURE_CALLBACK: a kind and the address of that kind's record (a float
+// percentage for ARMATURE_ASYNC_LOAD_EVENT).
 enum ArmatureWrapperEventKind {
     ARMATURE_MOVEMENT_EVENT = 0,
     ARMATURE_FRAME_EVENT = 1,
