@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include <memory>
 
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -69,15 +69,29 @@ void fill_codec(PbWriteMessage* w) {
     pb_wmessage_integer(w, "delta", static_cast<uint32_t>(-42), 0xffffffffu);
 }
 
-// The best time of several rounds, in nanoseconds per call.
 template <typename F>
-double measure(int rounds, int iterations, F&& body) {
-    double best = 1e300;
+double time_once(int iterations, F& body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < iterations; ++i) body();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(end - start).count() / iterations;
+}
+
+struct Pair {
+    double peer;
+    double ours;
+};
+
+// The best of several rounds for each side, in nanoseconds per call; the two alternate round
+// by round (after a warm-up), so both see the same machine.
+template <typename P, typename O>
+Pair measure(int rounds, int iterations, P peer, O ours) {
+    time_once(iterations / 4 + 1, peer);
+    time_once(iterations / 4 + 1, ours);
+    Pair best{1e300, 1e300};
     for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < iterations; ++i) body();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(end - start).count() / iterations);
+        best.peer = std::min(best.peer, time_once(iterations, peer));
+        best.ours = std::min(best.ours, time_once(iterations, ours));
     }
     return best;
 }
@@ -116,50 +130,54 @@ int main(int argc, char** argv) {
     }
     pb_wmessage_delete(check);
 
-    const double peer_decode = measure(rounds, iterations, [&] {
+    auto peer_parse = [&] {
         bench::PlayerState m;
         m.ParseFromArray(wire.data(), static_cast<int>(wire.size()));
         g_sink = g_sink + static_cast<uint64_t>(m.items_size());
-    });
-    // For context: libprotobuf from a schema known only at run time, as the codec works.
-    google::protobuf::DynamicMessageFactory factory;
-    const google::protobuf::Message* prototype = factory.GetPrototype(bench::PlayerState::descriptor());
-    const double dynamic_decode = measure(rounds, iterations, [&] {
-        std::unique_ptr<google::protobuf::Message> m(prototype->New());
-        m->ParseFromArray(wire.data(), static_cast<int>(wire.size()));
-        g_sink = g_sink + (reinterpret_cast<std::uintptr_t>(m.get()) & 1);
-    });
-    const double our_decode = measure(rounds, iterations, [&] {
+    };
+    auto codec_read = [&] {
         PbReadMessage* m = pb_rmessage_new(env, "bench.PlayerState", input);
         g_sink = g_sink + static_cast<uint64_t>(pb_rmessage_size(m, "items"));
         pb_rmessage_delete(m);
-    });
-    const double callback_decode = measure(rounds, iterations, [&] {
-        pb_decode(env, "bench.PlayerState", input, touch, nullptr);
-    });
-    const double peer_encode = measure(rounds, iterations, [&] {
+    };
+    const Pair decode = measure(rounds, iterations, peer_parse, codec_read);
+
+    // For context: libprotobuf from a schema known only at run time, as the codec works, and the
+    // codec's callback decoder.
+    google::protobuf::DynamicMessageFactory factory;
+    const google::protobuf::Message* prototype = factory.GetPrototype(bench::PlayerState::descriptor());
+    auto dynamic_parse = [&] {
+        std::unique_ptr<google::protobuf::Message> m(prototype->New());
+        m->ParseFromArray(wire.data(), static_cast<int>(wire.size()));
+        g_sink = g_sink + (reinterpret_cast<std::uintptr_t>(m.get()) & 1);
+    };
+    auto codec_callback = [&] { pb_decode(env, "bench.PlayerState", input, touch, nullptr); };
+    const Pair context = measure(rounds, iterations, dynamic_parse, codec_callback);
+
+    auto peer_write = [&] {
         bench::PlayerState m;
         fill_peer(m);
         std::string out;
         m.SerializeToString(&out);
         g_sink = g_sink + out.size();
-    });
-    const double our_encode = measure(rounds, iterations, [&] {
+    };
+    auto codec_write = [&] {
         PbWriteMessage* w = pb_wmessage_new(env, "bench.PlayerState");
         fill_codec(w);
         g_sink = g_sink + static_cast<uint64_t>(pb_wmessage_buffer(w).length);
         pb_wmessage_delete(w);
-    });
+    };
+    const Pair encode = measure(rounds, iterations, peer_write, codec_write);
     pb_env_delete(env);
 
     std::printf("message: bench.PlayerState, %zu bytes (%d items, %d packed skills)\n", wire.size(), kItems, kSkills);
-    std::printf("decode  libprotobuf generated ParseFromArray   %8.0f ns\n", peer_decode);
-    std::printf("decode  libprotobuf DynamicMessage ParseFromArray %5.0f ns\n", dynamic_decode);
-    std::printf("decode  codec pb_rmessage_new                  %8.0f ns\n", our_decode);
-    std::printf("decode  codec pb_decode (callback per value)   %8.0f ns\n", callback_decode);
-    std::printf("encode  libprotobuf generated set + serialize  %8.0f ns\n", peer_encode);
-    std::printf("encode  codec pb_wmessage_* + buffer           %8.0f ns\n", our_encode);
-    std::printf("ratio protobuf_decode %.2f\n", peer_decode / our_decode);
-    std::printf("ratio protobuf_encode %.2f\n", peer_encode / our_encode);
+    std::printf("decode  libprotobuf generated ParseFromArray      %8.0f ns\n", decode.peer);
+    std::printf("decode  codec pb_rmessage_new                     %8.0f ns\n", decode.ours);
+    std::printf("decode  libprotobuf DynamicMessage ParseFromArray %8.0f ns\n", context.peer);
+    std::printf("decode  codec pb_decode (callback per value)      %8.0f ns\n", context.ours);
+    std::printf("encode  libprotobuf generated set + serialize     %8.0f ns\n", encode.peer);
+    std::printf("encode  codec pb_wmessage_* + buffer              %8.0f ns\n", encode.ours);
+    std::printf("ratio protobuf_decode %.2f\n", decode.peer / decode.ours);
+    std::printf("ratio protobuf_encode %.2f\n", encode.peer / encode.ours);
     return 0;
 }

@@ -193,9 +193,10 @@ PbReadMessage* pb_rmessage_new(PbEnv* env, const char* type_name, PbSlice buffer
         return nullptr;
     }
     const auto size = static_cast<std::size_t>(buffer.length);
-    // Decoded records take a few times the input's size: a first page that holds them all
-    // keeps a typical message to one allocation.
-    PbHeap* heap = pb_heap_new(copy_input ? 5 * size : 4 * size);
+    // Decoded records of a small message take many times its size: a first page that holds
+    // them all keeps a typical message to one allocation. Large inputs grow page by page.
+    const std::size_t records = size < 65536 ? 16 * size : 2 * size;
+    PbHeap* heap = pb_heap_new(copy_input ? records + size : records);
     const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.data);
     if (copy_input && size > 0) {
         auto* copy = static_cast<uint8_t*>(pb_heap_alloc(heap, size));

@@ -110,8 +110,26 @@ PbEnumType* pb_env_find_enum(const PbEnv* env, const char* name) {
     return static_cast<PbEnumType*>(pb_namemap_find(env->enums, name));
 }
 
+namespace {
+
+bool same_text(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+}  // namespace
+
 PbField* pb_message_field(const PbMessageType* type, const char* name) {
-    return static_cast<PbField*>(pb_namemap_find(type->by_name, name));
+    // Writers and readers name the same few fields over and over, with the same key pointers.
+    const auto spread = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(name)) * 0x9e3779b97f4a7c15ull;
+    PbFieldCacheEntry& recent = type->recent[spread >> 60];
+    if (recent.key == name && same_text(recent.field->name, name)) return recent.field;
+    auto* field = static_cast<PbField*>(pb_namemap_find(type->by_name, name));
+    if (field) recent = PbFieldCacheEntry{name, field};
+    return field;
 }
 
 int pb_env_field_kind(const PbEnv* env, const char* message, const char* field, const char** type_name) {
@@ -158,6 +176,7 @@ PbMessageType* pb_env_message_slot(PbEnv* env, const char* name) {
         type->by_name = pb_namemap_new(0, nullptr);
         type->default_message = nullptr;
         type->env = env;
+        std::memset(type->recent, 0, sizeof(type->recent));
         *slot = type;
     }
     return static_cast<PbMessageType*>(*slot);

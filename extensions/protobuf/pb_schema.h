@@ -75,12 +75,21 @@ struct PbField {
     const char* type_name;
 };
 
+// Recent name lookups of a message type by the caller's key pointer. An entry is used only
+// when the key still reads as the field's name, so a reused pointer cannot mislead it.
+struct PbFieldCacheEntry {
+    const char* key;
+    PbField* field;
+};
+constexpr int kPbFieldCache = 16;  // indexed by the top 4 bits of a pointer hash
+
 struct PbMessageType {
     const char* name;
     PbIntMap* by_number;
     PbNameMap* by_name;
     PbReadMessage* default_message;
     PbEnv* env;
+    mutable PbFieldCacheEntry recent[kPbFieldCache];
 };
 
 struct PbEnumType {

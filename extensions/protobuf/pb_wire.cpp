@@ -28,8 +28,9 @@ int pb_varint_decode(const uint8_t* p, PbValue* value) {
     return kPbMaxVarint;
 }
 
-int pb_varint_decode_bounded(const uint8_t* bytes, std::size_t available, PbValue* value) {
-    if (available >= kPbMaxVarint) return pb_varint_decode(bytes, value);
+// Fewer than 10 bytes left: the varint is read from a zero-padded copy, so the loop needs no
+// bound checks, and must then fit what remained.
+int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value) {
     uint8_t scratch[kPbMaxVarint] = {};
     std::memcpy(scratch, bytes, available);
     const int used = pb_varint_decode(scratch, value);

@@ -19,9 +19,18 @@ constexpr int kPbMaxVarint = 10;
 // Decodes a varint from at least 10 readable bytes; returns the bytes used (1 to 10). A
 // tenth byte that still continues gives the value 0.
 int pb_varint_decode(const uint8_t* bytes, PbValue* value);
+int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value);
+
 // Decodes from a buffer of `available` bytes; returns the bytes used or 0 when the varint runs
 // past the end.
-int pb_varint_decode_bounded(const uint8_t* bytes, std::size_t available, PbValue* value);
+inline int pb_varint_decode_bounded(const uint8_t* bytes, std::size_t available, PbValue* value) {
+    if (available > 0 && bytes[0] < 0x80) {
+        value->integer = bytes[0];
+        return 1;
+    }
+    if (available >= kPbMaxVarint) return pb_varint_decode(bytes, value);
+    return pb_varint_decode_short(bytes, available, value);
+}
 
 int pb_varint_encode32(uint32_t value, uint8_t* out);
 int pb_varint_encode64(uint32_t low, uint32_t high, uint8_t* out);

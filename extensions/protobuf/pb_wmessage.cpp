@@ -24,6 +24,8 @@ PbWriteMessage* new_message(PbMessageType* type, PbHeap* heap, bool top_level) {
     m->end = m->start + kInitialBuffer;
     pb_array_init_on_heap(&m->subs, heap);
     m->packed = nullptr;
+    m->last_packed_field = nullptr;
+    m->last_packed_entry = nullptr;
     m->heap = heap;
     m->top_level = top_level;
     return m;
@@ -51,6 +53,8 @@ void put_tag(PbWriteMessage* m, int32_t number, uint32_t wire) {
 PbEnv* env_of(PbWriteMessage* m) { return m->type->env; }
 
 PackedEntry* packed_entry(PbWriteMessage* m, const PbField* field) {
+    // Values of one packed field usually come in a run.
+    if (m->last_packed_field == field) return static_cast<PackedEntry*>(m->last_packed_entry);
     if (!m->packed) m->packed = pb_namemap_new(4, m->heap);
     void** slot = pb_namemap_slot_hashed(m->packed, field->name, field->name_hash);
     if (!*slot) {
@@ -60,6 +64,8 @@ PackedEntry* packed_entry(PbWriteMessage* m, const PbField* field) {
         pb_array_init_on_heap(&entry->values, m->heap);
         *slot = entry;
     }
+    m->last_packed_field = field;
+    m->last_packed_entry = *slot;
     return static_cast<PackedEntry*>(*slot);
 }
 

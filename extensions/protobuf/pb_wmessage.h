@@ -15,6 +15,8 @@ struct PbWriteMessage {
     uint8_t* end;
     PbArray subs;       // (sub write message, field) pairs in creation order
     PbNameMap* packed;  // field name to its collected values, made on the first packed value
+    const PbField* last_packed_field;  // the field whose entry the last packed value went to
+    void* last_packed_entry;
     PbHeap* heap;       // shared by a top-level message and all its sub-messages
     bool top_level;
 };
