@@ -129,6 +129,7 @@ Vec2 Director::convertToUI(const Vec2& glPoint) const {
 }
 
 void Director::mainLoop(float dt) {
+    if (_invalid) return;
     _deltaTime = dt;
     if (_nextScene) setNextScene();
     _scheduler->update(dt);

@@ -47,6 +47,11 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
 
+    // While the animation is stopped a frame does nothing at all.
+    void stopAnimation() { _invalid = true; }
+    void startAnimation() { _invalid = false; }
+    bool isAnimationStopped() const { return _invalid; }
+
     // One frame: switch scenes, advance the scheduler by `dt` seconds (the
     // action manager first, then the other entries, then the functions queued
     // for the main thread), drain the autorelease pool.
@@ -78,6 +83,7 @@ private:
     bool _sendCleanupToScene = false;
     double _animationInterval = 1.0 / 60;
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool _invalid = false;
     unsigned int _totalFrames = 0;
     float _deltaTime = 0.0f;
 };

@@ -100,6 +100,18 @@ TEST_F(ApplicationTest, EachFrameStartsClearedToTheClearColour) {
     EXPECT_EQ((std::vector<unsigned char>{255, 128, 0, 255}), pixel);
 }
 
+TEST_F(ApplicationTest, AStoppedAnimationRunsNoFrame) {
+    Director* director = Director::getInstance();
+    everyFrame([](int) {});
+    director->stopAnimation();
+    director->mainLoop(0.1f);
+    EXPECT_EQ(0, frames);
+    EXPECT_EQ(0u, director->getTotalFrames());
+    director->startAnimation();
+    director->mainLoop(0.1f);
+    EXPECT_EQ(1, frames);
+}
+
 TEST_F(ApplicationTest, IconifyingPausesAndRestoringResumes) {
     engine::GLViewImpl* view = openView(64, 64);
     ASSERT_NE(nullptr, view);
