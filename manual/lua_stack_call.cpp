@@ -21,10 +21,26 @@ void log_error_value(lua_State* L) {
         log("[LUA ERROR] (error object is a %s value)", luaL_typename(L, -1));
 }
 
+// The global's name, kept in the registry under this address: pushing the
+// interned name from there spares hashing it on every call.
+char g_tracebackNameKey;
+
+void push_traceback_name(lua_State* L) {
+    lua_pushlightuserdata(L, &g_tracebackNameKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_isstring(L, -1)) return;
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, &g_tracebackNameKey);
+    lua_pushliteral(L, "__G__TRACKBACK__");
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_pushliteral(L, "__G__TRACKBACK__");
+}
+
 }  // namespace
 
 int LuaStack::pushMessageHandler(int depth) {
-    lua_getfield(state, LUA_GLOBALSINDEX, "__G__TRACKBACK__");
+    push_traceback_name(state);
+    lua_gettable(state, LUA_GLOBALSINDEX);
     if (!lua_isfunction(state, -1)) {
         lua_pop(state, 1);
         return 0;

@@ -19,6 +19,8 @@ int g_lastHandlerId = 0;
 // The value-root table is also kept under this address in the registry: a light
 // user data key costs less to look up than its name on every object push.
 char g_valueRootKey;
+// The same for the function table, looked up on every handler call.
+char g_functionMappingKey;
 
 void push_registry_table(lua_State* L, const char* name) {
     lua_pushstring(L, name);
@@ -29,6 +31,11 @@ void make_registry_table(lua_State* L, const char* name) {
     lua_pushstring(L, name);
     lua_newtable(L);
     lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void push_function_mapping(lua_State* L) {
+    lua_pushlightuserdata(L, &g_functionMappingKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
 // Pushes the box table for objects of the metatable at `mt`: its own field
@@ -93,6 +100,9 @@ void toluafix_open_tables(lua_State* L) {
     make_registry_table(L, kPtrMapping);
     make_registry_table(L, kTypeMapping);
     make_registry_table(L, kFunctionMapping);
+    lua_pushlightuserdata(L, &g_functionMappingKey);
+    push_registry_table(L, kFunctionMapping);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* object, const char* typeName) {
@@ -193,7 +203,7 @@ int toluafix_store_function(lua_State* L, int index, int) {
     if (lua_type(L, index) != LUA_TFUNCTION) return 0;
     const int absolute = index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L) + index + 1;
     ++g_lastHandlerId;
-    push_registry_table(L, kFunctionMapping);
+    push_function_mapping(L);
     lua_pushinteger(L, g_lastHandlerId);
     lua_pushvalue(L, absolute);
     lua_rawset(L, -3);
@@ -202,14 +212,14 @@ int toluafix_store_function(lua_State* L, int index, int) {
 }
 
 void toluafix_push_function(lua_State* L, int handler) {
-    push_registry_table(L, kFunctionMapping);
+    push_function_mapping(L);
     lua_pushinteger(L, handler);
     lua_rawget(L, -2);
     lua_remove(L, -2);
 }
 
 void toluafix_drop_function(lua_State* L, int handler) {
-    push_registry_table(L, kFunctionMapping);
+    push_function_mapping(L);
     lua_pushinteger(L, handler);
     lua_pushnil(L);
     lua_rawset(L, -3);

@@ -54,6 +54,8 @@ const bindings::Module& core_module() {
     static const bindings::Module module = [] {
         bindings::Module m("cc", "lua_engine");
         m.add<Ref>("cc.Ref", "", {
+            method<&Ref::retain>("retain"),
+            method<&Ref::release>("release"),
             method<&Ref_getReferenceCount>("getReferenceCount"),
         });
         m.add<Node>("cc.Node", "cc.Ref", {

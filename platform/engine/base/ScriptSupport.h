@@ -14,7 +14,8 @@ class __NotificationCenter;
 
 enum ScriptType { kScriptTypeNone = 0, kScriptTypeLua = 1, kScriptTypeJavascript = 2 };
 
-enum ScriptEventKind {
+// A signed 32-bit kind: senders may hand any value, which dispatch must reject.
+enum ScriptEventKind : int {
     NODE_EVENT = 0,
     MENU_CLICK_EVENT = 1,
     CALL_FUNC_EVENT = 2,

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "host_input.h"
 
 namespace {
 
@@ -49,8 +50,13 @@ void install_host_api(lua_State* L) {
     static const luaL_Reg functions[] = {
         {"step", host_step},
         {"log", host_log},
+        {"touch", host_touch},
+        {"key", host_key},
+        {"accelerate", host_accelerate},
         {nullptr, nullptr},
     };
+    // Layers and menus take the view's size when they are made.
+    ensure_headless_view();
     luaL_register(L, "host", functions);
     lua_pop(L, 1);
 }

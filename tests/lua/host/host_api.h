@@ -10,4 +10,6 @@ void capture_engine_log();
 //                               queued main-thread work, autorelease drain);
 //                               dt defaults to the animation interval
 //   host.log()                  the engine log lines so far, as an array
+//   host.touch, host.key, host.accelerate: input, see host_input.h
+// The director gets a headless view of 960 x 640 pixels.
 void install_host_api(lua_State* L);

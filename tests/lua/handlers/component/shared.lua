@@ -1,0 +1,1 @@
+return {shout = function(self) return "shout from " .. tolua.type(self) end}

@@ -1,0 +1,1 @@
+return {source = "swap_b.lua"}
