@@ -115,13 +115,13 @@ TEST_F(HandlerEventTest, RoutingTable) {
         const auto found = routed.find(kind);
         if (found == routed.end()) {
             EXPECT_EQ(result, 0) << "kind " << kind;
+            EXPECT_EQ(lua_gettop(L), 1) << "kind " << kind << " touched the stack";
             EXPECT_EQ(eval("#calls"), "0") << "kind " << kind << " is not routed";
-            EXPECT_EQ(lua_gettop(L), 0) << "kind " << kind;  // eval emptied the stack; nothing else ran
             continue;
         }
+        EXPECT_EQ(lua_gettop(L), 0) << "kind " << kind << ": the call empties the stack";
         EXPECT_EQ(callsSoFar(), found->second) << "kind " << kind;
         EXPECT_EQ(result, kind == 35 ? 0 : 7) << "kind " << kind << ": armature events always answer 0";
-        EXPECT_EQ(lua_gettop(L), 0) << "kind " << kind;
     }
 }
 
