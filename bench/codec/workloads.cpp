@@ -133,7 +133,7 @@ void fill_wide(bench::Wide& m, int fields) {
         const int v = 100 * (i + 1) + 7;
         switch (f->cpp_type()) {
             case FD::CPPTYPE_INT32: r->SetInt32(&m, f, -v); break;
-            case FD::CPPTYPE_INT64: r->SetInt64(&m, f, -static_cast<int64_t>(v) << 20); break;
+            case FD::CPPTYPE_INT64: r->SetInt64(&m, f, -static_cast<int64_t>(v) * (1 << 20)); break;
             case FD::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<uint32_t>(v) * 1000u); break;
             case FD::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<uint64_t>(v) << 33); break;
             case FD::CPPTYPE_FLOAT: r->SetFloat(&m, f, static_cast<float>(v) / 8); break;
