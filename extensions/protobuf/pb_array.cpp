@@ -11,10 +11,25 @@ PbValue* new_storage(PbArray* array, int capacity) {
 
 bool is_power_of_two(int n) { return (n & (n - 1)) == 0; }
 
+// Moves the values to storage for `capacity` cells: from the inline room or the heap into new
+// storage (a heap's old storage is never used again), else by reallocation.
+void grow(PbArray* array, int capacity) {
+    if (array->heap || array->storage == array->inline_room) {
+        PbValue* storage = new_storage(array, capacity);
+        std::memcpy(storage, array->storage, sizeof(PbValue) * static_cast<std::size_t>(array->count));
+        array->storage = storage;
+    } else {
+        array->storage = static_cast<PbValue*>(
+            pb_realloc(array->storage, sizeof(PbValue) * static_cast<std::size_t>(capacity)));
+    }
+    array->capacity = capacity;
+}
+
 }  // namespace
 
 void pb_array_init(PbArray* array) {
     array->count = 0;
+    array->capacity = kPbArrayInline;
     array->heap = nullptr;
     array->storage = array->inline_room;
 }
@@ -24,27 +39,41 @@ void pb_array_init_on_heap(PbArray* array, PbHeap* heap) {
     array->heap = heap;
 }
 
+// Storage for 8 when the inline room is full, then doubling whenever count + 1 reaches a power
+// of two; an array filled through pb_array_reserve grows only when its room runs out.
 void pb_array_push(PbArray* array, PbValue value) {
     const int count = array->count;
     if (count == 0) {
+        // An empty array always lives inline (pb_array_added sees to that); a copied record
+        // points back to its own room here.
         array->storage = array->inline_room;
-    } else if (count == kPbArrayInline) {
-        PbValue* storage = new_storage(array, 8);
-        std::memcpy(storage, array->inline_room, sizeof(array->inline_room));
-        array->storage = storage;
-    } else if (count > kPbArrayInline && is_power_of_two(count + 1)) {
-        const int capacity = 2 * (count + 1);
-        if (array->heap) {
-            PbValue* storage = new_storage(array, capacity);
-            std::memcpy(storage, array->storage, sizeof(PbValue) * count);
-            array->storage = storage;
-        } else {
-            array->storage = static_cast<PbValue*>(
-                pb_realloc(array->storage, sizeof(PbValue) * static_cast<std::size_t>(capacity)));
-        }
+        array->capacity = kPbArrayInline;
     }
+    int wanted = 0;
+    if (count == kPbArrayInline && array->storage == array->inline_room) wanted = 8;
+    else if (count > kPbArrayInline && is_power_of_two(count + 1)) wanted = 2 * (count + 1);
+    if (count == array->capacity && wanted <= count) wanted = 2 * (count + 1);
+    if (wanted > array->capacity) grow(array, wanted);
     array->storage[count] = value;
     array->count = count + 1;
+}
+
+PbValue* pb_array_reserve(PbArray* array, int extra) {
+    const int wanted = array->count + extra;
+    if (wanted > array->capacity) grow(array, wanted);
+    return array->storage + array->count;
+}
+
+void pb_array_added(PbArray* array, int written) {
+    array->count += written;
+    // A reservation larger than what was written may leave a few values outside the inline
+    // room; they move back, so that small arrays always live inline.
+    if (array->count <= kPbArrayInline && array->storage != array->inline_room) {
+        std::memcpy(array->inline_room, array->storage, sizeof(PbValue) * static_cast<std::size_t>(array->count));
+        if (!array->heap) pb_free(array->storage);
+        array->storage = array->inline_room;
+        array->capacity = kPbArrayInline;
+    }
 }
 
 void pb_array_push_integer(PbArray* array, uint32_t low, uint32_t high) {
@@ -91,5 +120,6 @@ int pb_array_size(const PbArray* array) {
 void pb_array_release(PbArray* array) {
     if (!array->heap && array->storage != array->inline_room) pb_free(array->storage);
     array->count = 0;
+    array->capacity = kPbArrayInline;
     array->storage = array->inline_room;
 }

@@ -11,6 +11,7 @@ constexpr int kPbArrayInline = 6;
 // with a heap takes its storage from that heap and never frees it on its own.
 struct PbArray {
     int32_t count;
+    int32_t capacity;  // cells the storage holds
     PbHeap* heap;
     PbValue* storage;
     PbValue inline_room[kPbArrayInline];
@@ -27,5 +28,9 @@ PbValue* pb_array_at(PbArray* array, int index);
 uint32_t pb_array_get_integer(const PbArray* array, int index, uint32_t* high);
 double pb_array_get_real(const PbArray* array, int index);
 int pb_array_size(const PbArray* array);
+// Room for `extra` more values at the end, taken in one growth: the caller writes up to
+// `extra` cells from the returned pointer on and then adds what it wrote with pb_array_added.
+PbValue* pb_array_reserve(PbArray* array, int extra);
+void pb_array_added(PbArray* array, int written);
 // Frees allocated storage and leaves the array empty, so releasing twice is harmless.
 void pb_array_release(PbArray* array);

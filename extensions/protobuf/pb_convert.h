@@ -53,8 +53,16 @@ int pb_packed_each(const uint8_t* payload, std::size_t length, int32_t type, Sin
             return count;
         case kPbString: case kPbGroup: case kPbMessage: case kPbBytes:
             return -1;
-        default:
-            for (std::size_t at = 0; at < length; ++count) {
+        default: {
+            std::size_t at = 0;
+            // While ten bytes remain no varint can run past the end: no bound checks.
+            for (; at + kPbMaxVarint <= length; ++count) {
+                at += static_cast<std::size_t>(pb_varint_decode(payload + at, &v));
+                if (type == kPbSint32) pb_zigzag_decode32(&v);
+                else if (type == kPbSint64) pb_zigzag_decode64(&v);
+                sink(v);
+            }
+            for (; at < length; ++count) {
                 const int used = pb_varint_decode_bounded(payload + at, length - at, &v);
                 if (used == 0) return -1;
                 at += static_cast<std::size_t>(used);
@@ -63,5 +71,6 @@ int pb_packed_each(const uint8_t* payload, std::size_t length, int32_t type, Sin
                 sink(v);
             }
             return count;
+        }
     }
 }

@@ -1,8 +1,40 @@
+#include <cstring>
+
 #include "extensions/protobuf/pb_convert.h"
 #include "extensions/protobuf/pb_rmessage.h"
 
+namespace {
+
+// The most elements a packed payload of the type can hold: every varint ends in a byte below
+// 0x80 except one that runs ten bytes without ending.
+int packed_bound(const uint8_t* payload, std::size_t length, int32_t type) {
+    switch (pb_type_wire(type)) {
+        case kPbWireFixed64: return static_cast<int>(length / 8);
+        case kPbWireFixed32: return static_cast<int>(length / 4);
+        case kPbWireVarint: {
+            // Eight bytes at a time: the ending bytes' top bits, summed by one multiplication.
+            std::size_t ends = 0, i = 0;
+            for (; i + 8 <= length; i += 8) {
+                uint64_t word;
+                std::memcpy(&word, payload + i, 8);
+                ends += (((~word & 0x8080808080808080ull) >> 7) * 0x0101010101010101ull) >> 56;
+            }
+            for (; i < length; ++i) ends += payload[i] < 0x80;
+            return static_cast<int>(ends + (length - ends) / kPbMaxVarint);
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// The array grows once, and elements are written straight into it.
 int pb_unpack_packed(const uint8_t* payload, std::size_t length, int32_t type, PbArray* array) {
-    return pb_packed_each(payload, length, type, [array](const PbValue& v) { pb_array_push(array, v); });
+    PbValue* out = pb_array_reserve(array, packed_bound(payload, length, type));
+    int written = 0;
+    const int result = pb_packed_each(payload, length, type, [&](const PbValue& v) { out[written++].integer = v.integer; });
+    pb_array_added(array, written);
+    return result;
 }
 
 namespace {
@@ -45,11 +77,15 @@ bool decode_field(const PbField* field, const PbAtom& atom, const uint8_t* buffe
         return true;
     }
     if (repeated && wire == kPbWireLength && pb_type_packable(field->type)) {
-        const bool narrow = is_narrow(field->type);
+        const uint64_t mask = is_narrow(field->type) ? 0xffffffffu : ~uint64_t{0};
+        const char* name = field->name;
+        // Only the 8 bytes the element was read into are copied: a whole-cell copy would load
+        // more than was just stored, which stalls the loop.
         const int count = pb_packed_each(buffer + atom.range.begin, atom.range.end - atom.range.begin,
-                                         field->type, [&](PbValue element) {
-                                             if (narrow) element.integer &= 0xffffffffu;
-                                             callback(user, kind, type_name, &element, number, field->name);
+                                         field->type, [&](const PbValue& value) {
+                                             PbValue element;
+                                             element.integer = value.integer & mask;
+                                             callback(user, kind, type_name, &element, number, name);
                                          });
         return count >= 0;
     }

@@ -1,24 +1,5 @@
 #include "extensions/protobuf/pb_maps.h"
 
-namespace {
-
-struct HashSlot {
-    int32_t key;
-    uint32_t next;  // 1-based, 0 ends the chain
-    void* value;
-};
-
-}  // namespace
-
-struct PbIntMap {
-    bool dense;
-    uint32_t size;
-    union {
-        void** values;     // dense: size pointers
-        HashSlot* slots;   // hash: size slots
-    };
-};
-
 PbIntMap* pb_intmap_new(const PbIntPair* pairs, int count) {
     auto* map = static_cast<PbIntMap*>(pb_malloc(sizeof(PbIntMap)));
     map->dense = true;
@@ -46,42 +27,27 @@ PbIntMap* pb_intmap_new(const PbIntPair* pairs, int count) {
 
     map->dense = false;
     map->size = static_cast<uint32_t>(count);
-    map->slots = static_cast<HashSlot*>(pb_malloc(sizeof(HashSlot) * map->size));
-    for (uint32_t i = 0; i < map->size; ++i) map->slots[i] = HashSlot{0, 0, nullptr};
+    map->slots = static_cast<PbIntSlot*>(pb_malloc(sizeof(PbIntSlot) * map->size));
+    for (uint32_t i = 0; i < map->size; ++i) map->slots[i] = PbIntSlot{0, 0, nullptr};
     // The placement of colliding pairs: first pass puts every pair at home when free.
     bool* placed = static_cast<bool*>(pb_malloc(sizeof(bool) * static_cast<std::size_t>(count)));
     for (int i = 0; i < count; ++i) {
-        HashSlot& home = map->slots[static_cast<uint32_t>(pairs[i].key) % map->size];
+        PbIntSlot& home = map->slots[static_cast<uint32_t>(pairs[i].key) % map->size];
         placed[i] = home.value == nullptr;
-        if (placed[i]) home = HashSlot{pairs[i].key, 0, pairs[i].value};
+        if (placed[i]) home = PbIntSlot{pairs[i].key, 0, pairs[i].value};
     }
     uint32_t scan = 0;
     for (int i = 0; i < count; ++i) {
         if (placed[i]) continue;
-        HashSlot& home = map->slots[static_cast<uint32_t>(pairs[i].key) % map->size];
+        PbIntSlot& home = map->slots[static_cast<uint32_t>(pairs[i].key) % map->size];
         while (scan < map->size && map->slots[scan].value) ++scan;
         if (scan == map->size) break;  // only pairs with a null value can leave no room
-        HashSlot& free_slot = map->slots[scan];
-        free_slot = HashSlot{pairs[i].key, home.next, pairs[i].value};
+        PbIntSlot& free_slot = map->slots[scan];
+        free_slot = PbIntSlot{pairs[i].key, home.next, pairs[i].value};
         home.next = scan + 1;
     }
     pb_free(placed);
     return map;
-}
-
-void* pb_intmap_find(const PbIntMap* map, int32_t key) {
-    if (!map || map->size == 0) return nullptr;
-    if (map->dense) {
-        if (key < 0 || static_cast<uint32_t>(key) >= map->size) return nullptr;
-        return map->values[key];
-    }
-    uint32_t index = static_cast<uint32_t>(key) % map->size + 1;
-    while (index) {
-        const HashSlot& slot = map->slots[index - 1];
-        if (slot.key == key && slot.value) return slot.value;
-        index = slot.next;
-    }
-    return nullptr;
 }
 
 bool pb_intmap_is_dense(const PbIntMap* map) { return map->dense; }

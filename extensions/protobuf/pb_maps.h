@@ -14,10 +14,37 @@ struct PbIntPair {
     void* value;
 };
 
-struct PbIntMap;
+struct PbIntSlot {
+    int32_t key;
+    uint32_t next;  // 1-based, 0 ends the chain
+    void* value;
+};
+
+struct PbIntMap {
+    bool dense;
+    uint32_t size;
+    union {
+        void** values;      // dense: size pointers
+        PbIntSlot* slots;   // hash: size slots
+    };
+};
 
 PbIntMap* pb_intmap_new(const PbIntPair* pairs, int count);
-void* pb_intmap_find(const PbIntMap* map, int32_t key);
+// Inline: the decoders look every atom's field up by number.
+inline void* pb_intmap_find(const PbIntMap* map, int32_t key) {
+    if (!map || map->size == 0) return nullptr;
+    if (map->dense) {
+        if (key < 0 || static_cast<uint32_t>(key) >= map->size) return nullptr;
+        return map->values[key];
+    }
+    uint32_t index = static_cast<uint32_t>(key) % map->size + 1;
+    while (index) {
+        const PbIntSlot& slot = map->slots[index - 1];
+        if (slot.key == key && slot.value) return slot.value;
+        index = slot.next;
+    }
+    return nullptr;
+}
 void pb_intmap_delete(PbIntMap* map);
 bool pb_intmap_is_dense(const PbIntMap* map);
 int pb_intmap_slots(const PbIntMap* map);

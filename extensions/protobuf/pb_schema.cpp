@@ -7,9 +7,6 @@
 
 namespace {
 
-const char* const kKindNames[] = {"invalid", "integer", "real",    "boolean", "enum", "string",
-                                  "message", "fixed64", "fixed32", "bytes",   "int64", "uint"};
-
 void free_enum(void* value) {
     auto* type = static_cast<PbEnumType*>(value);
     pb_intmap_delete(type->names_by_number);
@@ -42,36 +39,6 @@ void collect_number(void* value, void* argument) {
 }
 
 }  // namespace
-
-int pb_type_kind(int32_t type) {
-    static const int kinds[] = {kPbKindInvalid, kPbKindReal,    kPbKindReal,    kPbKindInt64,
-                                kPbKindUint,    kPbKindInteger, kPbKindFixed64, kPbKindFixed32,
-                                kPbKindBoolean, kPbKindString,  kPbKindInvalid, kPbKindMessage,
-                                kPbKindBytes,   kPbKindUint,    kPbKindEnum,    kPbKindFixed32,
-                                kPbKindFixed64, kPbKindInteger, kPbKindInt64};
-    return type >= 1 && type <= 18 ? kinds[type] : kPbKindInvalid;
-}
-
-const char* pb_kind_name(int kind) {
-    kind &= ~kPbKindRepeated;
-    return kind >= 0 && kind <= kPbKindUint ? kKindNames[kind] : kKindNames[0];
-}
-
-int pb_type_wire(int32_t type) {
-    switch (type) {
-        case kPbDouble: case kPbFixed64: case kPbSfixed64:
-            return kPbWireFixed64;
-        case kPbFloat: case kPbFixed32: case kPbSfixed32:
-            return kPbWireFixed32;
-        case kPbString: case kPbMessage: case kPbBytes:
-            return kPbWireLength;
-        case kPbInt64: case kPbUint64: case kPbInt32: case kPbBool: case kPbUint32: case kPbEnum:
-        case kPbSint32: case kPbSint64:
-            return kPbWireVarint;
-        default:
-            return -1;
-    }
-}
 
 const char* pb_enum_name(const PbEnumType* type, int32_t number) {
     return type ? static_cast<const char*>(pb_intmap_find(type->names_by_number, number)) : nullptr;

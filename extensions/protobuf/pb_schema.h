@@ -125,11 +125,29 @@ inline PbField* pb_message_field_by_number(const PbMessageType* type, int32_t nu
     return static_cast<PbField*>(pb_intmap_find(type->by_number, number));
 }
 
+// Per field type (index 1 to 18): its value kind and the wire type its values travel with.
+// Tables in the header, because the decoders ask for every value.
+inline constexpr int8_t kPbTypeKinds[19] = {
+    kPbKindInvalid, kPbKindReal,    kPbKindReal,    kPbKindInt64,   kPbKindUint,
+    kPbKindInteger, kPbKindFixed64, kPbKindFixed32, kPbKindBoolean, kPbKindString,
+    kPbKindInvalid, kPbKindMessage, kPbKindBytes,   kPbKindUint,    kPbKindEnum,
+    kPbKindFixed32, kPbKindFixed64, kPbKindInteger, kPbKindInt64};
+inline constexpr int8_t kPbTypeWires[19] = {-1, 1, 5, 0, 0, 0, 1, 5, 0, 2, -1, 2, 2, 0, 0, 5, 1, 0, 0};
+inline constexpr const char* kPbKindNames[12] = {"invalid", "integer", "real",    "boolean", "enum", "string",
+                                                 "message", "fixed64", "fixed32", "bytes",   "int64", "uint"};
+
 // The value kind of a field type, without the repeated flag.
-int pb_type_kind(int32_t type);
-const char* pb_kind_name(int kind);
+inline int pb_type_kind(int32_t type) {
+    return type >= 1 && type <= 18 ? kPbTypeKinds[type] : static_cast<int>(kPbKindInvalid);
+}
+inline const char* pb_kind_name(int kind) {
+    kind &= ~kPbKindRepeated;
+    return kind >= 0 && kind <= kPbKindUint ? kPbKindNames[kind] : kPbKindNames[0];
+}
 // The wire type a field's values travel with, or -1 for groups and unknown types.
-int pb_type_wire(int32_t type);
+inline int pb_type_wire(int32_t type) {
+    return type >= 1 && type <= 18 ? kPbTypeWires[type] : -1;
+}
 // The name of an enum value, or null when the enum does not define it.
 const char* pb_enum_name(const PbEnumType* type, int32_t number);
 

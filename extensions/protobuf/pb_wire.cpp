@@ -2,32 +2,6 @@
 
 #include "extensions/protobuf/pb_memory.h"
 
-int pb_varint_decode(const uint8_t* p, PbValue* value) {
-    if (p[0] < 0x80) {
-        value->integer = p[0];
-        return 1;
-    }
-    uint32_t low = 0;
-    for (int i = 0; i < 4; ++i) {
-        low |= static_cast<uint32_t>(p[i] & 0x7f) << (7 * i);
-        if (p[i] < 0x80) {
-            value->integer = low;
-            return i + 1;
-        }
-    }
-    uint64_t t = 0;
-    for (int i = 4; i < kPbMaxVarint; ++i) {
-        t |= static_cast<uint64_t>(p[i] & 0x7f) << (7 * (i - 4));
-        if (p[i] < 0x80) {
-            low += static_cast<uint32_t>(t & 0xf) << 28;
-            value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
-            return i + 1;
-        }
-    }
-    value->integer = 0;
-    return kPbMaxVarint;
-}
-
 // Fewer than 10 bytes left: the varint is read from a zero-padded copy, so the loop needs no
 // bound checks, and must then fit what remained.
 int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value) {
@@ -87,48 +61,6 @@ void pb_zigzag_decode32(PbValue* value) {
 void pb_zigzag_decode64(PbValue* value) {
     const uint64_t n = value->integer;
     value->integer = (n >> 1) ^ (0 - (n & 1));
-}
-
-bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset, PbAtom* atom) {
-    std::size_t at = *offset;
-    PbValue v;
-    int used = pb_varint_decode_bounded(buffer + at, size - at, &v);
-    if (used == 0 || pb_high(v) != 0) return false;
-    at += static_cast<std::size_t>(used);
-    atom->key = pb_low(v);
-    switch (atom->key & 7) {
-        case kPbWireVarint:
-            used = pb_varint_decode_bounded(buffer + at, size - at, &v);
-            if (used == 0) return false;
-            atom->integer = v.integer;
-            at += static_cast<std::size_t>(used);
-            break;
-        case kPbWireFixed64:
-            if (size - at < 8) return false;
-            atom->integer = pb_read_fixed64(buffer + at);
-            at += 8;
-            break;
-        case kPbWireFixed32:
-            if (size - at < 4) return false;
-            atom->integer = pb_read_fixed32(buffer + at);
-            at += 4;
-            break;
-        case kPbWireLength: {
-            used = pb_varint_decode_bounded(buffer + at, size - at, &v);
-            if (used == 0 || pb_high(v) != 0) return false;
-            at += static_cast<std::size_t>(used);
-            const std::size_t length = pb_low(v);
-            if (length > size - at) return false;
-            atom->range.begin = static_cast<uint32_t>(at);
-            atom->range.end = static_cast<uint32_t>(at + length);
-            at += length;
-            break;
-        }
-        default:
-            return false;
-    }
-    *offset = at;
-    return true;
 }
 
 int pb_atoms_open(PbAtomList* list, const uint8_t* buffer, std::size_t size) {

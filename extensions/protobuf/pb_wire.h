@@ -17,8 +17,34 @@ enum PbWireType : uint32_t {
 constexpr int kPbMaxVarint = 10;
 
 // Decodes a varint from at least 10 readable bytes; returns the bytes used (1 to 10). A
-// tenth byte that still continues gives the value 0.
-int pb_varint_decode(const uint8_t* bytes, PbValue* value);
+// tenth byte that still continues gives the value 0. Reads no byte past the varint's end.
+// Inline: every reader runs it once or twice per value.
+inline int pb_varint_decode(const uint8_t* p, PbValue* value) {
+    if (p[0] < 0x80) {
+        value->integer = p[0];
+        return 1;
+    }
+    uint32_t low = p[0] & 0x7fu;
+    for (int i = 1; i < 4; ++i) {
+        low |= static_cast<uint32_t>(p[i] & 0x7f) << (7 * i);
+        if (p[i] < 0x80) {
+            value->integer = low;
+            return i + 1;
+        }
+    }
+    uint64_t t = 0;
+    for (int i = 4; i < kPbMaxVarint; ++i) {
+        t |= static_cast<uint64_t>(p[i] & 0x7f) << (7 * (i - 4));
+        if (p[i] < 0x80) {
+            low += static_cast<uint32_t>(t & 0xf) << 28;
+            value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
+            return i + 1;
+        }
+    }
+    value->integer = 0;
+    return kPbMaxVarint;
+}
+
 int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value);
 
 // Decodes from a buffer of `available` bytes; returns the bytes used or 0 when the varint runs
@@ -29,7 +55,11 @@ inline int pb_varint_decode_bounded(const uint8_t* bytes, std::size_t available,
         return 1;
     }
     if (available >= kPbMaxVarint) return pb_varint_decode(bytes, value);
-    return pb_varint_decode_short(bytes, available, value);
+    // Through a local of its own, so that the caller's value can stay in a register.
+    PbValue tail;
+    const int used = pb_varint_decode_short(bytes, available, &tail);
+    value->integer = tail.integer;
+    return used;
 }
 
 int pb_varint_encode32(uint32_t value, uint8_t* out);
@@ -110,8 +140,49 @@ struct PbAtomList {
     PbAtom inline_room[kPbAtomInline];
 };
 
-// Reads one atom at *offset; advances it. False on a malformed atom.
-bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset, PbAtom* atom);
+// Reads one atom at *offset; advances it. False on a malformed atom. Inline: the decoders'
+// inner loops run it for every atom.
+inline bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset, PbAtom* atom) {
+    std::size_t at = *offset;
+    PbValue v;
+    int used = pb_varint_decode_bounded(buffer + at, size - at, &v);
+    if (used == 0 || pb_high(v) != 0) return false;
+    at += static_cast<std::size_t>(used);
+    atom->key = pb_low(v);
+    switch (atom->key & 7) {
+        case kPbWireVarint:
+            used = pb_varint_decode_bounded(buffer + at, size - at, &v);
+            if (used == 0) return false;
+            atom->integer = v.integer;
+            at += static_cast<std::size_t>(used);
+            break;
+        case kPbWireFixed64:
+            if (size - at < 8) return false;
+            atom->integer = pb_read_fixed64(buffer + at);
+            at += 8;
+            break;
+        case kPbWireFixed32:
+            if (size - at < 4) return false;
+            atom->integer = pb_read_fixed32(buffer + at);
+            at += 4;
+            break;
+        case kPbWireLength: {
+            used = pb_varint_decode_bounded(buffer + at, size - at, &v);
+            if (used == 0 || pb_high(v) != 0) return false;
+            at += static_cast<std::size_t>(used);
+            const std::size_t length = pb_low(v);
+            if (length > size - at) return false;
+            atom->range.begin = static_cast<uint32_t>(at);
+            atom->range.end = static_cast<uint32_t>(at + length);
+            at += length;
+            break;
+        }
+        default:
+            return false;
+    }
+    *offset = at;
+    return true;
+}
 // Cuts a whole buffer: the atom count, or minus the atoms read before the failing one.
 int pb_atoms_open(PbAtomList* list, const uint8_t* buffer, std::size_t size);
 void pb_atoms_close(PbAtomList* list);
