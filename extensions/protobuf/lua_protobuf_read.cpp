@@ -10,7 +10,12 @@ struct DecodeTarget {
     lua_State* L;
     int function;  // f, called for every sub-message
     int table;     // t, receives the fields
-    int arrays;    // s, field number to the array of a repeated field
+    int arrays;    // s, field number to the array of a repeated field; nil until one comes
+    // While the values of one repeated field follow one another (a packed run), its array
+    // stays on the stack top with its length, so each value is appended without a lookup.
+    // Sub-message elements never start a run: f runs script code before each of them.
+    int32_t run_number;  // 0 when no run is open
+    int run_length;
 };
 
 void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* type_name, const PbValue& v) {
@@ -50,14 +55,30 @@ void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* 
     }
 }
 
+void end_run(DecodeTarget& target) {
+    if (target.run_number == 0) return;
+    lua_pop(target.L, 1);
+    target.run_number = 0;
+}
+
 void decode_field(void* user, int kind, const char* type_name, const PbValue* value, int32_t number, const char* field) {
     if (!field) return;
-    const DecodeTarget& target = *static_cast<DecodeTarget*>(user);
+    DecodeTarget& target = *static_cast<DecodeTarget*>(user);
     lua_State* L = target.L;
+    if (target.run_number == number && (kind & kPbKindRepeated)) {
+        push_value(L, target, kind, type_name, *value);
+        lua_rawseti(L, -2, ++target.run_length);
+        return;
+    }
+    end_run(target);
     push_value(L, target, kind, type_name, *value);
     if (!(kind & kPbKindRepeated)) {
         lua_setfield(L, target.table, field);
         return;
+    }
+    if (lua_isnil(L, target.arrays)) {
+        lua_newtable(L);
+        lua_replace(L, target.arrays);
     }
     lua_rawgeti(L, target.arrays, number);
     if (lua_isnil(L, -1)) {
@@ -68,9 +89,16 @@ void decode_field(void* user, int kind, const char* type_name, const PbValue* va
         lua_pushvalue(L, -1);
         lua_setfield(L, target.table, field);
     }
+    const int length = static_cast<int>(lua_objlen(L, -1)) + 1;
     lua_pushvalue(L, -2);
-    lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
-    lua_pop(L, 2);
+    lua_rawseti(L, -2, length);
+    lua_remove(L, -2);
+    if ((kind & ~kPbKindRepeated) != kPbKindMessage) {
+        target.run_number = number;
+        target.run_length = length;
+    } else {
+        lua_pop(L, 1);
+    }
 }
 
 PbReadMessage* message_arg(lua_State* L) { return static_cast<PbReadMessage*>(pb_lua_check_handle(L, 1)); }
@@ -96,9 +124,9 @@ int pb_lua_decode(lua_State* L) {
     const bool usable = pb_lua_to_bytes(L, 5, true, &bytes);
     lua_pushvalue(L, 2);
     lua_pushvalue(L, 3);
-    lua_newtable(L);
+    lua_pushnil(L);
     const int top = lua_gettop(L);
-    DecodeTarget target{L, top - 2, top - 1, top};
+    DecodeTarget target{L, top - 2, top - 1, top, 0, 0};
     const int result = usable ? pb_decode(env, type_name, bytes, decode_field, &target) : -1;
     if (!usable) env->last_error = "decode context error";
     lua_pushboolean(L, result >= 0);

@@ -116,18 +116,29 @@ int pb_decode(PbEnv* env, const char* type_name, PbSlice buffer, PbDecodeCallbac
     const auto size = static_cast<std::size_t>(buffer.length);
     if (size == 0) return 0;
 
-    // The buffer is cut whole before any callback, so a malformed message reports nothing.
+    // The buffer is cut whole before any callback, so a malformed message reports nothing. The
+    // first atoms are kept in room on the stack; those of a longer message are read again
+    // after the check, so that no message of any size needs an allocation.
+    PbAtom kept[kPbAtomInline];
     int count = 0;
+    std::size_t offset = 0;
+    for (; offset < size && count < kPbAtomInline; ++count) {
+        if (!pb_atom_read(bytes, size, &offset, &kept[count])) {
+            env->last_error = "decode context error";
+            return -count - 1;
+        }
+    }
+    std::size_t rest = offset;
     PbAtom atom;
-    for (std::size_t offset = 0; offset < size; ++count) {
+    for (; offset < size; ++count) {
         if (!pb_atom_read(bytes, size, &offset, &atom)) {
             env->last_error = "decode context error";
             return -count - 1;
         }
     }
-    std::size_t offset = 0;
     for (int i = 0; i < count; ++i) {
-        pb_atom_read(bytes, size, &offset, &atom);
+        if (i < kPbAtomInline) atom = kept[i];
+        else pb_atom_read(bytes, size, &rest, &atom);
         const PbField* field = pb_message_field_by_number(type, static_cast<int32_t>(atom.key >> 3));
         if (!field) {
             const int kind = undeclared_kind(atom.key & 7);

@@ -2,13 +2,34 @@
 
 #include "extensions/protobuf/pb_memory.h"
 
-// Fewer than 10 bytes left: the varint is read from a zero-padded copy, so the loop needs no
-// bound checks, and must then fit what remained.
+int pb_varint_decode_rest(const uint8_t* p, uint32_t low, PbValue* value) {
+    uint64_t t = 0;
+    for (int i = 4; i < kPbMaxVarint; ++i) {
+        t |= static_cast<uint64_t>(p[i] & 0x7f) << (7 * (i - 4));
+        if (p[i] < 0x80) {
+            low += static_cast<uint32_t>(t & 0xf) << 28;
+            value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
+            return i + 1;
+        }
+    }
+    value->integer = 0;
+    return kPbMaxVarint;
+}
+
+// Near the end of a buffer: read byte by byte up to the end. A varint that fits gives the value
+// the 10-byte reader gives; one that runs past the end is an error (0 bytes used).
 int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value) {
-    uint8_t scratch[kPbMaxVarint] = {};
-    std::memcpy(scratch, bytes, available);
-    const int used = pb_varint_decode(scratch, value);
-    return static_cast<std::size_t>(used) <= available ? used : 0;
+    const std::size_t readable = available < kPbMaxVarint ? available : kPbMaxVarint;
+    uint64_t result = 0;
+    for (std::size_t i = 0; i < readable; ++i) {
+        result |= static_cast<uint64_t>(bytes[i] & 0x7f) << (7 * i);
+        if (bytes[i] < 0x80) {
+            value->integer = result;
+            return static_cast<int>(i + 1);
+        }
+    }
+    value->integer = 0;
+    return readable == kPbMaxVarint ? kPbMaxVarint : 0;
 }
 
 int pb_varint_encode32(uint32_t value, uint8_t* out) {

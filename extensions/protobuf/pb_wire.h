@@ -16,33 +16,38 @@ enum PbWireType : uint32_t {
 
 constexpr int kPbMaxVarint = 10;
 
+// Bytes 4 to 9 of a varint whose first four bytes gave bits 0 to 27 of `low`.
+int pb_varint_decode_rest(const uint8_t* bytes, uint32_t low, PbValue* value);
+
 // Decodes a varint from at least 10 readable bytes; returns the bytes used (1 to 10). A
 // tenth byte that still continues gives the value 0. Reads no byte past the varint's end.
-// Inline: every reader runs it once or twice per value.
+// Inline and unrolled for the first four bytes: every reader runs it once or twice per value.
 inline int pb_varint_decode(const uint8_t* p, PbValue* value) {
-    if (p[0] < 0x80) {
-        value->integer = p[0];
+    uint32_t b = p[0];
+    if (b < 0x80) {
+        value->integer = b;
         return 1;
     }
-    uint32_t low = p[0] & 0x7fu;
-    for (int i = 1; i < 4; ++i) {
-        low |= static_cast<uint32_t>(p[i] & 0x7f) << (7 * i);
-        if (p[i] < 0x80) {
-            value->integer = low;
-            return i + 1;
-        }
+    uint32_t low = b & 0x7f;
+    b = p[1];
+    low |= (b & 0x7f) << 7;
+    if (b < 0x80) {
+        value->integer = low;
+        return 2;
     }
-    uint64_t t = 0;
-    for (int i = 4; i < kPbMaxVarint; ++i) {
-        t |= static_cast<uint64_t>(p[i] & 0x7f) << (7 * (i - 4));
-        if (p[i] < 0x80) {
-            low += static_cast<uint32_t>(t & 0xf) << 28;
-            value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
-            return i + 1;
-        }
+    b = p[2];
+    low |= (b & 0x7f) << 14;
+    if (b < 0x80) {
+        value->integer = low;
+        return 3;
     }
-    value->integer = 0;
-    return kPbMaxVarint;
+    b = p[3];
+    low |= (b & 0x7f) << 21;
+    if (b < 0x80) {
+        value->integer = low;
+        return 4;
+    }
+    return pb_varint_decode_rest(p, low, value);
 }
 
 int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value);
@@ -142,7 +147,8 @@ struct PbAtomList {
 
 // Reads one atom at *offset; advances it. False on a malformed atom. Inline: the decoders'
 // inner loops run it for every atom.
-inline bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset, PbAtom* atom) {
+[[gnu::always_inline]] inline bool pb_atom_read(const uint8_t* buffer, std::size_t size, std::size_t* offset,
+                                               PbAtom* atom) {
     std::size_t at = *offset;
     PbValue v;
     int used = pb_varint_decode_bounded(buffer + at, size - at, &v);
