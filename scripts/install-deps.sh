@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev libminizip-dev
   libglew-dev libglfw3-dev libgl1-mesa-dri libxxhash-dev libpng-dev libfreetype-dev libtinyxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev lua-cjson
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 
 missing=()

@@ -168,6 +168,7 @@ const bindings::Module& core_module() {
             method<&Director::getEventDispatcher>("getEventDispatcher"),
             method<&Director::getAnimationInterval>("getAnimationInterval"),
             method<&Director::setAnimationInterval>("setAnimationInterval"),
+            method<&Director::setClearColor>("setClearColor"),
             method<&Director::getTotalFrames>("getTotalFrames"),
             method<&Director::getWinSize>("getWinSize"),
             method<&Director::getVisibleSize>("getVisibleSize"),

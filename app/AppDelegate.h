@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+struct lua_State;
+
+// The engine's application delegate: when launching has finished it brings up
+// the script runtime with every module, the script cipher and the search
+// paths, and runs "main.lua".
+class AppDelegate : public engine::Application {
+public:
+    AppDelegate() = default;
+    ~AppDelegate() override = default;
+
+    // False only when "main.lua" returns true or a non-zero number.
+    bool startupFinished() override;
+    void pausedToBackground() override;
+    void resumedToForeground() override;
+    void chooseContextAttributes() override;
+};
+
+// Red, green, blue and alpha 8 bits, depth 24, stencil 8, no multisampling.
+void set_default_context_attributes();
+
+// A hook for further script packages; registers nothing.
+int register_extra_packages(lua_State* L);

@@ -1,0 +1,166 @@
+// The player binary under the X server of $DISPLAY, on fixture projects and
+// on the example.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "player_process.h"
+#include "x11_window.h"
+
+namespace {
+
+using integration::PlayerProcess;
+using integration::TemporaryFolder;
+using integration::X11Session;
+
+constexpr double kStartSeconds = 30;
+
+std::string copy_fixture(const std::string& name, const TemporaryFolder& into) {
+    const std::filesystem::path target = std::filesystem::path(into.path()) / "project";
+    std::filesystem::copy(std::filesystem::path(FIXTURES_DIR) / "player" / name, target,
+                          std::filesystem::copy_options::recursive);
+    return target.string();
+}
+
+// The launch configuration's normal form of a folder: backslashes and a trailing one.
+std::string normal_form(std::string folder) {
+    for (char& c : folder)
+        if (c == '/') c = '\\';
+    return folder + "\\";
+}
+
+std::string report_value(const std::string& report, const std::string& key) {
+    const std::string marker = key + "=";
+    const std::size_t at = report.find(marker);
+    if (at == std::string::npos) return "(missing)";
+    const std::size_t end = report.find('\n', at);
+    return report.substr(at + marker.size(), end - at - marker.size());
+}
+
+// The same file, whatever the separators: '\' and '/' alike, doubled ones once.
+std::string comparable(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    for (std::size_t at; (at = path.find("//")) != std::string::npos;) path.erase(at, 1);
+    return path;
+}
+
+class Player : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(x11.connected()) << "the player tests need an X server ($DISPLAY)"; }
+
+    // Closes the window as its close box would and expects the player to end with 0.
+    void closeAndExpectExit(PlayerProcess& player, unsigned long window) {
+        ASSERT_TRUE(x11.requestClose(window));
+        ASSERT_TRUE(player.waitForExit(kStartSeconds)) << "the player kept running after its window was closed";
+        EXPECT_EQ(0, player.exitCode()) << player.standardError();
+    }
+
+    X11Session x11;
+};
+
+TEST_F(Player, AProjectRunsWithTheSearchPathsAndIntervalOfTheStartUp) {
+    TemporaryFolder home("player-report");
+    const std::string project = copy_fixture("report", home);
+    const std::string first = home.path() + "/first";
+    const std::string upload = home.path() + "/data/player/debugruntime";
+    for (const std::string& folder : {upload, first, project}) {
+        const std::string relative = folder.substr(home.path().size() + 1);
+        home.write(relative + "/probe-upload.txt", folder);
+        if (folder != upload) home.write(relative + "/probe-first.txt", folder);
+        if (folder == project) home.write(relative + "/probe-project.txt", folder);
+    }
+
+    PlayerProcess player({"-workdir", project, "-first-search-path", first}, home.path(),
+                         {{"XDG_DATA_HOME", home.path() + "/data"}});
+    ASSERT_TRUE(player.started());
+    const unsigned long window = x11.waitForWindow("player fixture report", kStartSeconds);
+    ASSERT_NE(0u, window) << player.standardError();
+
+    ASSERT_TRUE(home.waitForFile("project/report.txt", kStartSeconds)) << player.standardError();
+    const std::string report = home.read("project/report.txt");
+    EXPECT_EQ("0.033333335", report_value(report, "interval"));
+    EXPECT_EQ(normal_form(project), report_value(report, "writable"));
+    EXPECT_EQ(comparable(upload + "/probe-upload.txt"), comparable(report_value(report, "probe-upload.txt")));
+    EXPECT_EQ(comparable(first + "/probe-first.txt"), comparable(report_value(report, "probe-first.txt")));
+    EXPECT_EQ(comparable(project + "/probe-project.txt"), comparable(report_value(report, "probe-project.txt")));
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(x11.windowSize(window, width, height));
+    EXPECT_EQ(480, width) << "the manifest's size at the configured zoom";
+    EXPECT_EQ(320, height);
+    closeAndExpectExit(player, window);
+}
+
+TEST_F(Player, MainsResultDecidesWhetherTheLaunchSucceeded) {
+    const struct {
+        const char* body;
+        bool launched;
+    } cases[] = {{"return true", false}, {"return 7", false}, {"return false", true}, {"local unused = 1", true}};
+    for (const auto& c : cases) {
+        TemporaryFolder home("player-result");
+        home.write("project/config.json", R"({"init_cfg": {"name": "player fixture result"}})");
+        home.write("project/main.lua", c.body);
+        PlayerProcess player({"-workdir", home.path() + "/project"}, home.path(),
+                             {{"XDG_DATA_HOME", home.path() + "/data"}});
+        ASSERT_TRUE(player.started());
+        if (!c.launched) {
+            ASSERT_TRUE(player.waitForExit(kStartSeconds)) << c.body;
+            EXPECT_EQ(1, player.exitCode()) << c.body;
+            continue;
+        }
+        const unsigned long window = x11.waitForWindow("player fixture result", kStartSeconds);
+        ASSERT_NE(0u, window) << c.body << player.standardError();
+        closeAndExpectExit(player, window);
+    }
+}
+
+TEST_F(Player, ASyntaxErrorIsLoggedWithLuasMessageAndTheWindowRuns) {
+    TemporaryFolder home("player-syntax");
+    const std::string project = copy_fixture("syntax-error", home);
+    PlayerProcess player({"-workdir", project}, home.path(), {{"XDG_DATA_HOME", home.path() + "/data"}});
+    ASSERT_TRUE(player.started());
+    const unsigned long window = x11.waitForWindow("player fixture syntax error", kStartSeconds);
+    ASSERT_NE(0u, window) << player.standardError();
+    // main.lua runs once the main loop has started.
+    auto logged = [&player] {
+        const std::string log = player.standardError();
+        const std::size_t line = log.find("[LUA ERROR] ");
+        return line != std::string::npos && log.find("main.lua\"]:3: '=' expected near 'greeting'", line) != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
+    while (!logged() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(logged()) << player.standardError();
+    EXPECT_TRUE(player.running());
+    closeAndExpectExit(player, window);
+}
+
+TEST_F(Player, TheExamplePlaysItsClearColourUntilItsWindowIsClosed) {
+    TemporaryFolder home("player-example");
+    PlayerProcess player({"-workdir", "examples/hello"}, SOURCE_DIR, {{"XDG_DATA_HOME", home.path() + "/data"}});
+    ASSERT_TRUE(player.started());
+    const unsigned long window = x11.waitForWindow("hello", kStartSeconds);
+    ASSERT_NE(0u, window) << player.standardError();
+
+    // The first frames may still be on their way to the screen.
+    integration::Rgb colour{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int width = 0, height = 0;
+        ASSERT_TRUE(x11.windowSize(window, width, height));
+        ASSERT_TRUE(x11.pixel(window, width / 2, height / 2, colour));
+    } while (std::abs(colour.red - EXAMPLE_RED) > 2 && std::chrono::steady_clock::now() < deadline);
+    EXPECT_NEAR(EXAMPLE_RED, colour.red, 2);
+    EXPECT_NEAR(EXAMPLE_GREEN, colour.green, 2);
+    EXPECT_NEAR(EXAMPLE_BLUE, colour.blue, 2);
+    EXPECT_TRUE(player.running());
+    closeAndExpectExit(player, window);
+}
+
+}  // namespace
