@@ -6,15 +6,23 @@
 
 namespace {
 
+// Arrays of repeated fields that a decode keeps on the Lua stack instead of in the scratch
+// table s: a message with this many repeated fields or fewer makes no scratch table at all.
+constexpr int kHeldArrays = 16;
+
 struct DecodeTarget {
     lua_State* L;
     int function;  // f, called for every sub-message
     int table;     // t, receives the fields
-    int arrays;    // s, field number to the array of a repeated field; nil until one comes
-    // While the values of one repeated field follow one another (a packed run), its array
-    // stays on the stack top with its length, so each value is appended without a lookup.
-    // Sub-message elements never start a run: f runs script code before each of them.
+    int arrays;    // s, field number to the array of a repeated field; nil until one is needed
+    // The first arrays sit on the stack from slot arrays + 1 on, one per field number.
+    int held;
+    int32_t held_numbers[kHeldArrays];
+    // While the values of one repeated field follow one another (a packed run), its slot and
+    // length are known, so each value is appended without a lookup. Sub-message elements never
+    // start a run: f runs script code before each of them.
     int32_t run_number;  // 0 when no run is open
+    int run_slot;
     int run_length;
 };
 
@@ -55,27 +63,26 @@ void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* 
     }
 }
 
-void end_run(DecodeTarget& target) {
-    if (target.run_number == 0) return;
-    lua_pop(target.L, 1);
-    target.run_number = 0;
+// The stack slot of the array of a repeated field, made (and stored in t) on its first value,
+// or 0 when the field's array lives in the scratch table s. The value is on the stack top.
+int held_slot(DecodeTarget& target, int32_t number, const char* field) {
+    lua_State* L = target.L;
+    for (int i = 0; i < target.held; ++i) {
+        if (target.held_numbers[i] == number) return target.arrays + 1 + i;
+    }
+    if (target.held == kHeldArrays || !lua_checkstack(L, 2)) return 0;
+    lua_newtable(L);
+    lua_insert(L, -2);
+    const int slot = lua_gettop(L) - 1;
+    target.held_numbers[target.held++] = number;
+    lua_pushvalue(L, slot);
+    lua_setfield(L, target.table, field);
+    return slot;
 }
 
-void decode_field(void* user, int kind, const char* type_name, const PbValue* value, int32_t number, const char* field) {
-    if (!field) return;
-    DecodeTarget& target = *static_cast<DecodeTarget*>(user);
+// Appends the value on the stack top to the array in the scratch table s.
+void append_to_scratch(DecodeTarget& target, int32_t number, const char* field) {
     lua_State* L = target.L;
-    if (target.run_number == number && (kind & kPbKindRepeated)) {
-        push_value(L, target, kind, type_name, *value);
-        lua_rawseti(L, -2, ++target.run_length);
-        return;
-    }
-    end_run(target);
-    push_value(L, target, kind, type_name, *value);
-    if (!(kind & kPbKindRepeated)) {
-        lua_setfield(L, target.table, field);
-        return;
-    }
     if (lua_isnil(L, target.arrays)) {
         lua_newtable(L);
         lua_replace(L, target.arrays);
@@ -89,15 +96,37 @@ void decode_field(void* user, int kind, const char* type_name, const PbValue* va
         lua_pushvalue(L, -1);
         lua_setfield(L, target.table, field);
     }
-    const int length = static_cast<int>(lua_objlen(L, -1)) + 1;
     lua_pushvalue(L, -2);
-    lua_rawseti(L, -2, length);
-    lua_remove(L, -2);
+    lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
+    lua_pop(L, 2);
+}
+
+void decode_field(void* user, int kind, const char* type_name, const PbValue* value, int32_t number, const char* field) {
+    if (!field) return;
+    DecodeTarget& target = *static_cast<DecodeTarget*>(user);
+    lua_State* L = target.L;
+    if (target.run_number == number && (kind & kPbKindRepeated)) {
+        push_value(L, target, kind, type_name, *value);
+        lua_rawseti(L, target.run_slot, ++target.run_length);
+        return;
+    }
+    target.run_number = 0;
+    push_value(L, target, kind, type_name, *value);
+    if (!(kind & kPbKindRepeated)) {
+        lua_setfield(L, target.table, field);
+        return;
+    }
+    const int slot = held_slot(target, number, field);
+    if (slot == 0) {
+        append_to_scratch(target, number, field);
+        return;
+    }
+    const int length = static_cast<int>(lua_objlen(L, slot)) + 1;
+    lua_rawseti(L, slot, length);
     if ((kind & ~kPbKindRepeated) != kPbKindMessage) {
         target.run_number = number;
+        target.run_slot = slot;
         target.run_length = length;
-    } else {
-        lua_pop(L, 1);
     }
 }
 
@@ -126,7 +155,7 @@ int pb_lua_decode(lua_State* L) {
     lua_pushvalue(L, 3);
     lua_pushnil(L);
     const int top = lua_gettop(L);
-    DecodeTarget target{L, top - 2, top - 1, top, 0, 0};
+    DecodeTarget target{L, top - 2, top - 1, top, 0, {}, 0, 0, 0};
     const int result = usable ? pb_decode(env, type_name, bytes, decode_field, &target) : -1;
     if (!usable) env->last_error = "decode context error";
     lua_pushboolean(L, result >= 0);

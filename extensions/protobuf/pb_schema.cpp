@@ -49,6 +49,7 @@ PbEnv* pb_env_new() {
     env->files = pb_namemap_new(0, nullptr);
     env->enums = pb_namemap_new(0, nullptr);
     env->messages = pb_namemap_new(0, nullptr);
+    std::memset(env->recent, 0, sizeof(env->recent));
     env->last_error = "";
     env->pending = nullptr;
     env->pending_count = 0;
@@ -69,14 +70,6 @@ void pb_env_delete(PbEnv* env) {
     pb_free(env);
 }
 
-PbMessageType* pb_env_find_message(const PbEnv* env, const char* name) {
-    return static_cast<PbMessageType*>(pb_namemap_find(env->messages, name));
-}
-
-PbEnumType* pb_env_find_enum(const PbEnv* env, const char* name) {
-    return static_cast<PbEnumType*>(pb_namemap_find(env->enums, name));
-}
-
 namespace {
 
 bool same_text(const char* a, const char* b) {
@@ -87,12 +80,28 @@ bool same_text(const char* a, const char* b) {
     return *a == *b;
 }
 
+uint64_t pointer_spread(const char* key) {
+    return static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9e3779b97f4a7c15ull;
+}
+
 }  // namespace
+
+PbMessageType* pb_env_find_message(const PbEnv* env, const char* name) {
+    // Decoders and writers name the same few types over and over, with the same pointers.
+    PbMessageCacheEntry& recent = env->recent[pointer_spread(name) >> 61];
+    if (recent.key == name && same_text(recent.type->name, name)) return recent.type;
+    auto* type = static_cast<PbMessageType*>(pb_namemap_find(env->messages, name));
+    if (type) recent = PbMessageCacheEntry{name, type};
+    return type;
+}
+
+PbEnumType* pb_env_find_enum(const PbEnv* env, const char* name) {
+    return static_cast<PbEnumType*>(pb_namemap_find(env->enums, name));
+}
 
 PbField* pb_message_field(const PbMessageType* type, const char* name) {
     // Writers and readers name the same few fields over and over, with the same key pointers.
-    const auto spread = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(name)) * 0x9e3779b97f4a7c15ull;
-    PbFieldCacheEntry& recent = type->recent[spread >> 60];
+    PbFieldCacheEntry& recent = type->recent[pointer_spread(name) >> 60];
     if (recent.key == name && same_text(recent.field->name, name)) return recent.field;
     auto* field = static_cast<PbField*>(pb_namemap_find(type->by_name, name));
     if (field) recent = PbFieldCacheEntry{name, field};

@@ -99,10 +99,19 @@ struct PbEnumType {
     PbValue default_value;      // enum_value of the first value listed (0 and no name without values)
 };
 
+// Recent message lookups by the caller's name pointer, checked against the type's name like
+// the field cache above; types are never removed, so an entry never dangles.
+struct PbMessageCacheEntry {
+    const char* key;
+    PbMessageType* type;
+};
+constexpr int kPbMessageCache = 8;  // indexed by the top 3 bits of a pointer hash
+
 struct PbEnv {
     PbNameMap* files;
     PbNameMap* enums;
     PbNameMap* messages;
+    mutable PbMessageCacheEntry recent[kPbMessageCache];
     const char* last_error;
     // Fields of the file being registered whose type names wait for resolution.
     PbField** pending;
