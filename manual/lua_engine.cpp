@@ -1,6 +1,7 @@
 #include "manual/lua_engine.h"
 
 #include "manual/engine/script_handler_mgr.h"
+#include "manual/raw_global.h"
 
 namespace engine {
 
@@ -82,7 +83,7 @@ bool LuaEngine::reportScriptAssert(const char* message) {
 
 bool LuaEngine::sendConfigToScript(int type, const std::string& text) {
     lua_State* L = stack->getState();
-    lua_getfield(L, LUA_GLOBALSINDEX, "__onParseConfig");
+    push_raw_global(L, "__onParseConfig");
     if (!lua_isfunction(L, -1)) {
         lua_pop(L, 1);
         return false;

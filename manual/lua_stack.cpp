@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "manual/raw_global.h"
 #include "manual/script_loader.h"
 #include "manual/script_print.h"
 #include "manual/state_registrations.h"
@@ -166,7 +167,7 @@ int LuaStack::runScriptFile(const char* filename) {
 }
 
 int LuaStack::callGlobalFunction(const char* name) {
-    lua_getfield(state, LUA_GLOBALSINDEX, name);
+    push_raw_global(state, name);
     if (!lua_isfunction(state, -1)) {
         lua_pop(state, 1);
         return 0;

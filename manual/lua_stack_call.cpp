@@ -39,8 +39,9 @@ void push_traceback_name(lua_State* L) {
 }  // namespace
 
 int LuaStack::pushMessageHandler(int depth) {
+    // Raw: this runs outside any protected call (see raw_global.h).
     push_traceback_name(state);
-    lua_gettable(state, LUA_GLOBALSINDEX);
+    lua_rawget(state, LUA_GLOBALSINDEX);
     if (!lua_isfunction(state, -1)) {
         lua_pop(state, 1);
         return 0;
