@@ -268,6 +268,7 @@ int main(int argc, char** argv) {
     if (!schemas.load()) return 1;
     bool ok = check_allocations(schemas.env);
     std::vector<Ratio> ratios;
+    std::printf("ns per message; pb_decode hands sub-messages to its callback as bytes, the others decode them\n");
     for (const Workload& w : make_workloads()) ok = compare_decoders(schemas, w, timing, ratios) && ok;
     ok = compare_encoders(schemas.env, timing, ratios) && ok;
     compare_scaling(schemas.env, timing, ratios);
