@@ -54,21 +54,22 @@ int pb_packed_each(const uint8_t* payload, std::size_t length, int32_t type, Sin
         case kPbString: case kPbGroup: case kPbMessage: case kPbBytes:
             return -1;
         default: {
+            auto emit = [&] {
+                if (type == kPbSint32) pb_zigzag_decode32(&v);
+                else if (type == kPbSint64) pb_zigzag_decode64(&v);
+                sink(v);
+            };
             std::size_t at = 0;
             // While ten bytes remain no varint can run past the end: no bound checks.
             for (; at + kPbMaxVarint <= length; ++count) {
                 at += static_cast<std::size_t>(pb_varint_decode(payload + at, &v));
-                if (type == kPbSint32) pb_zigzag_decode32(&v);
-                else if (type == kPbSint64) pb_zigzag_decode64(&v);
-                sink(v);
+                emit();
             }
             for (; at < length; ++count) {
                 const int used = pb_varint_decode_bounded(payload + at, length - at, &v);
                 if (used == 0) return -1;
                 at += static_cast<std::size_t>(used);
-                if (type == kPbSint32) pb_zigzag_decode32(&v);
-                else if (type == kPbSint64) pb_zigzag_decode64(&v);
-                sink(v);
+                emit();
             }
             return count;
         }
