@@ -111,15 +111,27 @@ struct Workload {
     std::string name;
     std::string type;
     std::string bytes;
-    std::function<bool(const std::string&)> parse_generated;
+    // Generated parsing of the given bytes, as a check and as a contender whose loop calls the
+    // generated parser directly.
+    bool (*parses)(const std::string&);
+    Contender (*generated)(const std::string&);
 };
 
 template <class Message>
+bool parse_generated(const std::string& bytes) {
+    Message m;
+    return m.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+template <class Message>
+Contender generated_contender(const std::string& bytes) {
+    return repeat([&bytes] { g_sink = g_sink + parse_generated<Message>(bytes); });
+}
+
+template <class Message>
 Workload workload(const char* name, const Message& filled) {
-    return Workload{name, Message::descriptor()->full_name(), filled.SerializeAsString(), [](const std::string& b) {
-                        Message m;
-                        return m.ParseFromArray(b.data(), static_cast<int>(b.size()));
-                    }};
+    return Workload{name, Message::descriptor()->full_name(), filled.SerializeAsString(), parse_generated<Message>,
+                    generated_contender<Message>};
 }
 
 std::vector<Workload> make_workloads() {
@@ -148,7 +160,7 @@ bool compare_decoders(Schemas& schemas, const Workload& w, const Timing& timing,
     std::unique_ptr<gp::Message> dynamic(prototype ? prototype->New() : nullptr);
     const bool ok = atoms > 0 && check && dynamic &&
                     dynamic->ParseFromArray(w.bytes.data(), static_cast<int>(w.bytes.size())) &&
-                    w.parse_generated(w.bytes);
+                    w.parses(w.bytes);
     pb_rmessage_delete(check);
     if (!ok) {
         std::fprintf(stderr, "%s: a decoder rejects the input\n", w.name.c_str());
@@ -165,7 +177,7 @@ bool compare_decoders(Schemas& schemas, const Workload& w, const Timing& timing,
             std::unique_ptr<gp::Message> m(prototype->New());
             g_sink = g_sink + m->ParseFromArray(w.bytes.data(), static_cast<int>(w.bytes.size()));
         }),
-        repeat([&] { g_sink = g_sink + w.parse_generated(w.bytes); }),
+        w.generated(w.bytes),
     };
     const std::vector<double> t = race(contenders, timing);
     std::printf("%-8s %8zu B %6d atoms | pb_decode %9.0f ns | pb_rmessage_new %9.0f ns | DynamicMessage %9.0f ns | generated %9.0f ns\n",
