@@ -6,6 +6,7 @@
 #include "extensions/protobuf/pb_maps.h"
 #include "extensions/protobuf/pb_string_pool.h"
 #include "extensions/protobuf/pb_value.h"
+#include "extensions/protobuf/pb_wire.h"
 
 // Field type numbers as the descriptor numbers them.
 enum PbFieldType : int32_t {
@@ -141,7 +142,11 @@ inline constexpr int8_t kPbTypeKinds[19] = {
     kPbKindInteger, kPbKindFixed64, kPbKindFixed32, kPbKindBoolean, kPbKindString,
     kPbKindInvalid, kPbKindMessage, kPbKindBytes,   kPbKindUint,    kPbKindEnum,
     kPbKindFixed32, kPbKindFixed64, kPbKindInteger, kPbKindInt64};
-inline constexpr int8_t kPbTypeWires[19] = {-1, 1, 5, 0, 0, 0, 1, 5, 0, 2, -1, 2, 2, 0, 0, 5, 1, 0, 0};
+inline constexpr int8_t kPbTypeWires[19] = {
+    -1,             kPbWireFixed64, kPbWireFixed32, kPbWireVarint,  kPbWireVarint,
+    kPbWireVarint,  kPbWireFixed64, kPbWireFixed32, kPbWireVarint,  kPbWireLength,
+    -1,             kPbWireLength,  kPbWireLength,  kPbWireVarint,  kPbWireVarint,
+    kPbWireFixed32, kPbWireFixed64, kPbWireVarint,  kPbWireVarint};
 inline constexpr const char* kPbKindNames[12] = {"invalid", "integer", "real",    "boolean", "enum", "string",
                                                  "message", "fixed64", "fixed32", "bytes",   "int64", "uint"};
 
