@@ -189,3 +189,33 @@ TEST(PbNameMap, GrowsChainsAndIterates) {
     }
     EXPECT_EQ(pb_namemap_find(nullptr, "x"), nullptr);
 }
+
+// Packed fields are written through a reservation sized from the input, which can be
+// larger than what is written: a small result must still end up inline.
+TEST(PbArray, ReservationLargerThanWhatIsWrittenKeepsValues) {
+    for (bool on_heap : {false, true}) {
+        PbHeap* heap = on_heap ? pb_heap_new(0) : nullptr;
+        PbArray array;
+        if (heap) pb_array_init_on_heap(&array, heap);
+        else pb_array_init(&array);
+
+        PbValue* room = pb_array_reserve(&array, 50);
+        for (int i = 0; i < 3; ++i) room[i].integer = pb_make64(10 + i, 0);
+        pb_array_added(&array, 3);
+        ASSERT_EQ(pb_array_size(&array), 3);
+        EXPECT_EQ(array.storage, array.inline_room);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pb_array_get_integer(&array, i, nullptr), 10u + i);
+
+        for (int i = 3; i < 7; ++i) pb_array_push_integer(&array, 10 + i, 0);
+        room = pb_array_reserve(&array, 40);
+        room[0].integer = pb_make64(17, 0);
+        room[1].integer = pb_make64(18, 0);
+        pb_array_added(&array, 2);
+        pb_array_push_integer(&array, 19, 0);
+        ASSERT_EQ(pb_array_size(&array), 10);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(pb_array_get_integer(&array, i, nullptr), 10u + i) << i;
+
+        pb_array_release(&array);
+        if (heap) pb_heap_delete(heap);
+    }
+}
