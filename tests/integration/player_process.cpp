@@ -46,6 +46,9 @@ PlayerProcess::PlayerProcess(const std::vector<std::string>& arguments, const st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    // Nothing of the player's may hold the test's own output open: a player left behind
+    // by a test program that died would keep ctest waiting for it.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, _errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawn(&_pid, PLAYER_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) _pid = -1;
     posix_spawn_file_actions_destroy(&actions);

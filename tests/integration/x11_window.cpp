@@ -31,9 +31,14 @@ unsigned long find_in_tree(Display* display, Window window, const std::string& t
     return found;
 }
 
+// Windows come and go while the tests look at them (a player closing, the next one
+// starting): a request about a window that is gone must fail, not end the test
+// program, which is what Xlib's own handler does.
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
-X11Session::X11Session() : _display(XOpenDisplay(nullptr)) {}
+X11Session::X11Session() : _display(XOpenDisplay(nullptr)) { XSetErrorHandler(ignore_x_errors); }
 
 X11Session::~X11Session() {
     if (_display) XCloseDisplay(_display);
