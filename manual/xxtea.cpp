@@ -109,32 +109,37 @@ unsigned char* xxtea_words_to_bytes(const uint32_t* words, uint32_t wordCount, b
     return bytes;
 }
 
-unsigned char* xxtea_encrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
-                                   uint32_t* outLength) {
+namespace {
+
+// Both directions: bytes to words (with the length word when enciphering), the
+// cipher, and back to bytes (checking the length word when deciphering).
+unsigned char* transform_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
+                               uint32_t* outLength, bool encrypt) {
     *outLength = 0;
     uint32_t count;
-    uint32_t* words = xxtea_bytes_to_words(data, length, true, &count);
+    uint32_t* words = xxtea_bytes_to_words(data, length, encrypt, &count);
     if (!words) return nullptr;
     uint32_t key[4];
     key_words(key16, key);
-    xxtea_encrypt_words(words, count, key);
-    unsigned char* result = xxtea_words_to_bytes(words, count, false, outLength);
+    if (encrypt)
+        xxtea_encrypt_words(words, count, key);
+    else
+        xxtea_decrypt_words(words, count, key);
+    unsigned char* result = xxtea_words_to_bytes(words, count, !encrypt, outLength);
     std::free(words);
     return result;
 }
 
+}  // namespace
+
+unsigned char* xxtea_encrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
+                                   uint32_t* outLength) {
+    return transform_bytes(data, length, key16, outLength, true);
+}
+
 unsigned char* xxtea_decrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
                                    uint32_t* outLength) {
-    *outLength = 0;
-    uint32_t count;
-    uint32_t* words = xxtea_bytes_to_words(data, length, false, &count);
-    if (!words) return nullptr;
-    uint32_t key[4];
-    key_words(key16, key);
-    xxtea_decrypt_words(words, count, key);
-    unsigned char* result = xxtea_words_to_bytes(words, count, true, outLength);
-    std::free(words);
-    return result;
+    return transform_bytes(data, length, key16, outLength, false);
 }
 
 unsigned char* xxtea_encrypt_buffer(const unsigned char* data, uint32_t dataLength, const unsigned char* key,

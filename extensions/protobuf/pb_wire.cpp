@@ -32,7 +32,10 @@ int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue*
     return readable == kPbMaxVarint ? kPbMaxVarint : 0;
 }
 
-int pb_varint_encode32(uint32_t value, uint8_t* out) {
+namespace {
+
+template <class Unsigned>
+int encode_varint(Unsigned value, uint8_t* out) {
     int n = 0;
     while (value >= 0x80) {
         out[n++] = static_cast<uint8_t>(value | 0x80);
@@ -42,16 +45,13 @@ int pb_varint_encode32(uint32_t value, uint8_t* out) {
     return n;
 }
 
+}  // namespace
+
+int pb_varint_encode32(uint32_t value, uint8_t* out) { return encode_varint(value, out); }
+
 int pb_varint_encode64(uint32_t low, uint32_t high, uint8_t* out) {
-    if (high == 0) return pb_varint_encode32(low, out);
-    uint64_t value = pb_make64(low, high);
-    int n = 0;
-    while (value >= 0x80) {
-        out[n++] = static_cast<uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    out[n++] = static_cast<uint8_t>(value);
-    return n;
+    if (high == 0) return encode_varint(low, out);
+    return encode_varint(pb_make64(low, high), out);
 }
 
 int pb_varint_size64(uint64_t value) {
