@@ -33,11 +33,6 @@ void make_registry_table(lua_State* L, const char* name) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void push_function_mapping(lua_State* L) {
-    lua_pushlightuserdata(L, &g_functionMappingKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-}
-
 // Pushes the box table for objects of the metatable at `mt`: its own field
 // "tolua_ubox" when it has one, else the registry's.
 void push_ubox(lua_State* L, int mt) {
@@ -203,7 +198,7 @@ int toluafix_store_function(lua_State* L, int index, int) {
     if (lua_type(L, index) != LUA_TFUNCTION) return 0;
     const int absolute = index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L) + index + 1;
     ++g_lastHandlerId;
-    push_function_mapping(L);
+    toluafix_push_function_table(L);
     lua_pushinteger(L, g_lastHandlerId);
     lua_pushvalue(L, absolute);
     lua_rawset(L, -3);
@@ -211,15 +206,20 @@ int toluafix_store_function(lua_State* L, int index, int) {
     return g_lastHandlerId;
 }
 
+void toluafix_push_function_table(lua_State* L) {
+    lua_pushlightuserdata(L, &g_functionMappingKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
 void toluafix_push_function(lua_State* L, int handler) {
-    push_function_mapping(L);
+    toluafix_push_function_table(L);
     lua_pushinteger(L, handler);
     lua_rawget(L, -2);
     lua_remove(L, -2);
 }
 
 void toluafix_drop_function(lua_State* L, int handler) {
-    push_function_mapping(L);
+    toluafix_push_function_table(L);
     lua_pushinteger(L, handler);
     lua_pushnil(L);
     lua_rawset(L, -3);

@@ -19,6 +19,8 @@ void toluafix_open_tables(lua_State* L);
 int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* object, const char* typeName);
 int toluafix_drop_object(lua_State* L, int luaId);
 int toluafix_store_function(lua_State* L, int index, int def);
+// Pushes the table "toluafix_refid_function_mapping" (handler id -> function).
+void toluafix_push_function_table(lua_State* L);
 void toluafix_push_function(lua_State* L, int handler);
 void toluafix_drop_function(lua_State* L, int handler);
 int toluafix_check_function(lua_State* L, int index, const char* type, int def, tolua_Error* err);
