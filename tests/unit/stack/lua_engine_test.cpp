@@ -9,13 +9,18 @@ TEST_F(StackTest, OneFacadeAndOneStatePerProcessUntilDeleted) {
 
 TEST_F(StackTest, DeletingTheFacadeUninstallsIt) {
     engine::ScriptEngineManager::getInstance()->setScriptEngine(facade);
+    run("old_state = true");
     delete facade;
     EXPECT_EQ(engine::ScriptEngineManager::getInstance()->getScriptEngine(), nullptr);
     // Objects destroyed afterwards report to nobody.
     engine::Node::create();
     engine::PoolManager::getInstance()->getCurrentPool()->clear();
     facade = engine::LuaEngine::getInstance();
-    EXPECT_NE(facade->getStack(), stack) << "a new facade opens a new state";
+    // By content: the new stack may well take the freed one's address.
+    lua_State* fresh = facade->getStack()->getState();
+    lua_getglobal(fresh, "old_state");
+    EXPECT_TRUE(lua_isnil(fresh, -1)) << "a new facade opens a new state";
+    lua_pop(fresh, 1);
 }
 
 TEST_F(StackTest, ForwardedRunsEmptyTheStack) {
