@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/base/ScriptSupport.h"
 #include "manual/lua_value.h"
@@ -47,6 +50,11 @@ public:
     virtual void pushBooleanValue(bool value);
     virtual void pushStringValue(const char* text, int length);
     virtual void pushStringValue(const char* text);
+    // Pushes a text that never changes, such as an event's phase name: only
+    // literals and entries of static tables, which are told apart by address.
+    // The string is made on its first push and kept on the anchor thread;
+    // later pushes copy it from there, neither hashing nor allocating.
+    void pushFixedString(const char* text);
     virtual void pushNilValue();
     virtual void pushObjectValue(Ref* object, const char* typeName);
     virtual void pushTaggedValue(const LuaValue& value);
@@ -57,6 +65,17 @@ public:
     virtual int callFunction(int numArgs);
     virtual int callHandler(int handler, int numArgs);
     virtual bool callHandlerIntoArray(int handler, int numArgs, int numResults, __Array& results);
+    // callHandler in two steps, for a caller that pushes the arguments after the
+    // function: nothing then moves below them. beginHandlerCall pushes the slot
+    // of "__G__TRACKBACK__" and the handler's function and answers the message
+    // handler's index (0 when the scripts define none), or -1 with the Lua stack
+    // emptied when the id has no function. finishHandlerCall calls the function
+    // with the arguments pushed since, as callHandler does, and empties the Lua
+    // stack. Pushes in between must not allocate, since a collection step could
+    // run a finalizer that changes what the first step found: numbers and fixed
+    // strings (after their first push) only.
+    int beginHandlerCall(int handler);
+    int finishHandlerCall(int messageHandler, int numArgs);
     virtual bool raiseScriptAssert(const char* message);
     virtual void setScriptCipher(const unsigned char* key, int keyLength, const unsigned char* sign, int signLength);
     virtual void clearScriptCipher();
@@ -75,6 +94,15 @@ private:
     // Pushes "__G__TRACKBACK__" below the `depth` values on the top when it is a
     // function and returns its index; 0 (nothing pushed) otherwise.
     int pushMessageHandler(int depth);
+    // A thread of the state whose stack holds what handler calls push again and
+    // again: the function table (slot 1), the name "__G__TRACKBACK__" (slot 2)
+    // and the fixed strings. A copy moves over with lua_xmove, which costs less
+    // than a registry lookup. Made on first use, anchored in the registry; null
+    // while the state has no function table.
+    lua_State* anchorThread() { return anchors ? anchors : makeAnchorThread(); }
+    lua_State* makeAnchorThread();
+    // Pushes the global "__G__TRACKBACK__", read raw.
+    void pushTraceback();
     // lua_pcall under the call depth; on failure pops the error (logging it when
     // there is no message handler) and the handler, and returns false.
     bool protectedCall(int numArgs, int numResults, int handlerIndex);
@@ -83,6 +111,9 @@ private:
     bool beginsWithSign(const unsigned char* bytes, long long size) const;
 
     lua_State* state;
+    lua_State* anchors = nullptr;
+    // Each fixed string's text and its slot on the anchor thread.
+    std::vector<std::pair<const char*, int>> fixedStrings;
     int callDepth;
     bool cipherEnabled;
     unsigned char* cipherKey;

@@ -21,27 +21,55 @@ void log_error_value(lua_State* L) {
         log("[LUA ERROR] (error object is a %s value)", luaL_typename(L, -1));
 }
 
-// The global's name, kept in the registry under this address: pushing the
-// interned name from there spares hashing it on every call.
-char g_tracebackNameKey;
-
-void push_traceback_name(lua_State* L) {
-    lua_pushlightuserdata(L, &g_tracebackNameKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_isstring(L, -1)) return;
-    lua_pop(L, 1);
-    lua_pushlightuserdata(L, &g_tracebackNameKey);
-    lua_pushliteral(L, "__G__TRACKBACK__");
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    lua_pushliteral(L, "__G__TRACKBACK__");
+// The first result as an integer: a number or numeric string cut to an integer,
+// a boolean as 0 or 1, anything else 0 (lua_tointeger answers 0 for a string
+// that is no number).
+int result_of(lua_State* L) {
+    switch (lua_type(L, -1)) {
+        case LUA_TNUMBER:
+        case LUA_TSTRING:
+            return static_cast<int>(lua_tointeger(L, -1));
+        case LUA_TBOOLEAN:
+            return lua_toboolean(L, -1);
+        default:
+            return 0;
+    }
 }
+
+// Slots on the anchor thread's stack.
+constexpr int kFunctionTableSlot = 1;
+constexpr int kTracebackNameSlot = 2;
 
 }  // namespace
 
-int LuaStack::pushMessageHandler(int depth) {
+lua_State* LuaStack::makeAnchorThread() {
+    toluafix_push_function_table(state);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        return nullptr;
+    }
+    lua_State* thread = lua_newthread(state);
+    // The registry keeps the thread, and with it its stack, for the state's life.
+    luaL_ref(state, LUA_REGISTRYINDEX);
+    lua_xmove(state, thread, 1);
+    lua_pushliteral(thread, "__G__TRACKBACK__");
+    anchors = thread;
+    return anchors;
+}
+
+void LuaStack::pushTraceback() {
+    if (lua_State* thread = anchorThread()) {
+        lua_pushvalue(thread, kTracebackNameSlot);
+        lua_xmove(thread, state, 1);
+    } else {
+        lua_pushliteral(state, "__G__TRACKBACK__");
+    }
     // Raw: this runs outside any protected call (see raw_global.h).
-    push_traceback_name(state);
     lua_rawget(state, LUA_GLOBALSINDEX);
+}
+
+int LuaStack::pushMessageHandler(int depth) {
+    pushTraceback();
     if (!lua_isfunction(state, -1)) {
         lua_pop(state, 1);
         return 0;
@@ -66,7 +94,10 @@ bool LuaStack::protectedCall(int numArgs, int numResults, int handlerIndex) {
 }
 
 bool LuaStack::pushHandlerFunction(int handler) {
-    toluafix_push_function(state, handler);
+    lua_State* thread = anchorThread();
+    if (!thread) return false;
+    lua_rawgeti(thread, kFunctionTableSlot, handler);
+    lua_xmove(thread, state, 1);
     if (lua_isfunction(state, -1)) return true;
     lua_pop(state, 1);
     return false;
@@ -80,22 +111,34 @@ int LuaStack::callFunction(int numArgs) {
     }
     const int handler = pushMessageHandler(numArgs + 1);
     if (!protectedCall(numArgs, 1, handler)) return 0;
-    int result = 0;
-    if (lua_isnumber(state, -1))
-        result = static_cast<int>(lua_tointeger(state, -1));
-    else if (lua_isboolean(state, -1))
-        result = lua_toboolean(state, -1);
-    lua_pop(state, 1);
-    if (handler) lua_pop(state, 1);
+    const int result = result_of(state);
+    lua_pop(state, handler ? 2 : 1);
     return result;
 }
 
+// callFunction's steps without what the emptied stack makes moot: the function
+// was just found to be one, and nothing needs popping.
 int LuaStack::callHandler(int handler, int numArgs) {
     int result = 0;
     if (pushHandlerFunction(handler)) {
         if (numArgs > 0) lua_insert(state, -(numArgs + 1));
-        result = callFunction(numArgs);
+        if (protectedCall(numArgs, 1, pushMessageHandler(numArgs + 1))) result = result_of(state);
     }
+    lua_settop(state, 0);
+    return result;
+}
+
+int LuaStack::beginHandlerCall(int handler) {
+    pushTraceback();
+    const int slot = lua_gettop(state);
+    const int messageHandler = lua_isfunction(state, slot) ? slot : 0;
+    if (pushHandlerFunction(handler)) return messageHandler;
+    lua_settop(state, 0);
+    return -1;
+}
+
+int LuaStack::finishHandlerCall(int messageHandler, int numArgs) {
+    const int result = protectedCall(numArgs, 1, messageHandler) ? result_of(state) : 0;
     lua_settop(state, 0);
     return result;
 }

@@ -18,6 +18,30 @@ void LuaStack::pushStringValue(const char* text, int length) {
 
 void LuaStack::pushStringValue(const char* text) { lua_pushstring(state, text); }
 
+void LuaStack::pushFixedString(const char* text) {
+    lua_State* thread = anchorThread();
+    int slot = 0;
+    if (thread) {
+        for (const auto& [known, at] : fixedStrings) {
+            if (known != text) continue;
+            slot = at;
+            break;
+        }
+        // Room for the new slot and for the copy that every push makes.
+        if (!slot && lua_checkstack(thread, 2)) {
+            lua_pushstring(thread, text);
+            slot = lua_gettop(thread);
+            fixedStrings.emplace_back(text, slot);
+        }
+    }
+    if (!slot) {
+        lua_pushstring(state, text);
+        return;
+    }
+    lua_pushvalue(thread, slot);
+    lua_xmove(thread, state, 1);
+}
+
 void LuaStack::pushNilValue() { lua_pushnil(state); }
 
 void LuaStack::pushObjectValue(Ref* object, const char* typeName) {

@@ -1,6 +1,7 @@
 // Script events (LuaEngine::dispatchScriptEvent and the direct handler calls):
 // what each kind pushes, what comes back, and what calls nothing.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/base/ScriptEventRecords.h"
@@ -294,4 +295,104 @@ TEST_F(ScriptEventTest, NotificationsFindTheirObserverByName) {
     center->removeAllObservers(target);
     target->release();
     engine::__NotificationCenter::destroyInstance();
+}
+
+// Both roads to a handler: a layer touch pushes its arguments after the
+// function, a menu click before it. Neither keeps what it found last time.
+TEST_F(ScriptEventTest, TheTracebackIsLookedUpAtEveryCall) {
+    engine::Layer* layer = engine::Layer::create();
+    record(layer, 4, "error('touch fails')");
+    engine::MenuItem* item = engine::MenuItem::create();
+    record(item, 1, "error('click fails')");
+    engine::LayerTouchEventRecord touch{engine::kTouchBegan, layer, touch_at(1, 0, 0), nullptr};
+    engine::MenuClickEventRecord click{item};
+    const struct {
+        const char* script;
+        const char* caught;
+    } cases[] = {
+        {"__G__TRACKBACK__ = nil", ""},
+        {"function __G__TRACKBACK__(m) caught[#caught + 1] = 'a:' .. m:match('%a+ fails') end",
+         "a:touch fails a:click fails"},
+        {"function __G__TRACKBACK__(m) caught[#caught + 1] = 'b:' .. m:match('%a+ fails') end",
+         "b:touch fails b:click fails"},
+        {"__G__TRACKBACK__ = {}", ""},
+        {"__G__TRACKBACK__ = nil", ""},
+    };
+    for (const auto& c : cases) {
+        run(std::string("caught = {} ") + c.script);
+        log.clear();
+        EXPECT_EQ(send(engine::LAYER_TOUCH_EVENT, &touch), 0);
+        EXPECT_EQ(send(engine::MENU_CLICK_EVENT, &click), 0);
+        EXPECT_EQ(lua_gettop(L), 0);
+        EXPECT_EQ(eval("table.concat(caught, ' ')"), c.caught) << c.script;
+        // Without a traceback function the failures are logged instead.
+        const bool handled = *c.caught != '\0';
+        ASSERT_EQ(log.size(), handled ? 0u : 2u) << c.script;
+        if (!handled) {
+            EXPECT_NE(log[0].find("[LUA ERROR] "), std::string::npos);
+            EXPECT_NE(log[0].find("touch fails"), std::string::npos);
+            EXPECT_NE(log[1].find("click fails"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ScriptEventTest, AReleasedFunctionIsNotCalledAgain) {
+    engine::Layer* layer = engine::Layer::create();
+    engine::MenuItem* item = engine::MenuItem::create();
+    const int touchHandler = record(layer, 4);
+    const int clickHandler = record(item, 1);
+    const int tickHandler = store("function(...) calls[#calls + 1] = describe(...) return 1 end");
+    engine::LayerTouchEventRecord touch{engine::kTouchBegan, layer, touch_at(1, 0, 0), nullptr};
+    engine::MenuClickEventRecord click{item};
+    const std::function<int()> calls[] = {
+        [&] { return send(engine::LAYER_TOUCH_EVENT, &touch); },
+        [&] { return send(engine::MENU_CLICK_EVENT, &click); },
+        [&] { return facade->runScheduleHandler(tickHandler, 0.5f, nullptr); },
+    };
+    auto callAll = [&] {
+        std::vector<int> results;
+        for (const auto& call : calls) {
+            lua_pushliteral(L, "left here");
+            results.push_back(call());
+            EXPECT_EQ(lua_gettop(L), 0);
+        }
+        return results;
+    };
+    EXPECT_EQ(callAll(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(callsSoFar(), "string:began number:0 number:640 | number:-1 cc.MenuItem | number:0.5");
+    // The manager still holds the ids; their functions are gone.
+    for (int handler : {touchHandler, clickHandler, tickHandler}) facade->dropHandler(handler);
+    run("calls = {}");
+    EXPECT_EQ(callAll(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(callsSoFar(), "");
+}
+
+TEST_F(ScriptEventTest, FixedNamesKeepTheirTextsAcrossKinds) {
+    engine::Layer* layer = engine::Layer::create();
+    for (int kind : {0, 4, 5}) record(layer, kind);
+    engine::Touch* touch = touch_at(1, 2, 640);
+    const struct {
+        engine::ScriptEventKind kind;
+        int code;
+    } events[] = {
+        // Each name first pushed, then pushed again in another order.
+        {engine::LAYER_TOUCH_EVENT, 1}, {engine::NODE_EVENT, 1},        {engine::KEYPAD_EVENT, 18},
+        {engine::LAYER_TOUCH_EVENT, 0}, {engine::NODE_EVENT, 4},        {engine::KEYPAD_EVENT, 6},
+        {engine::KEYPAD_EVENT, 6},      {engine::LAYER_TOUCH_EVENT, 0}, {engine::NODE_EVENT, 4},
+        {engine::KEYPAD_EVENT, 18},     {engine::NODE_EVENT, 1},        {engine::LAYER_TOUCH_EVENT, 1},
+    };
+    for (const auto& e : events) {
+        int code = e.code;
+        engine::LayerTouchEventRecord touchData{code, layer, touch, nullptr};
+        engine::NodeEventRecord nodeData{layer, &code};
+        engine::LayerKeypadEventRecord keyData{code, layer};
+        void* data = e.kind == engine::LAYER_TOUCH_EVENT ? static_cast<void*>(&touchData)
+                     : e.kind == engine::NODE_EVENT      ? static_cast<void*>(&nodeData)
+                                                         : static_cast<void*>(&keyData);
+        EXPECT_EQ(send(e.kind, data), 1);
+    }
+    EXPECT_EQ(callsSoFar(),
+              "string:moved number:2 number:0 | string:exit | string:menuClicked | string:began number:2 number:0 | "
+              "string:cleanup | string:backClicked | string:backClicked | string:began number:2 number:0 | "
+              "string:cleanup | string:menuClicked | string:exit | string:moved number:2 number:0");
 }
