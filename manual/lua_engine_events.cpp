@@ -23,7 +23,8 @@ int handler_of(const Ref* object, Kind kind) {
     return ScriptHandlerMgr::getInstance()->findObjectHandler(const_cast<Ref*>(object), kind);
 }
 
-// The names scripts receive, by node action code, touch phase.
+// The names scripts receive, by node action code, touch phase; fixed texts,
+// pushed as such.
 const char* const kNodeActions[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
 const char* const kTouchPhases[] = {"began", "moved", "ended", "cancelled"};
 
@@ -44,6 +45,21 @@ const char* key_name(int keyCode) {
 }
 
 Vec2 gl_location(const Touch* touch) { return Director::getInstance()->convertToGL(touch->getLocationInView()); }
+
+// call (h, n) for arguments that are numbers and fixed strings, the most
+// frequent events: the handler's function is pushed first and `pushArguments`
+// pushes the arguments after it, so nothing has to move below them.
+template <class PushArguments>
+int call_with_arguments(LuaStack* stack, int handler, int numArgs, PushArguments pushArguments) {
+    int result = 0;
+    const int messageHandler = stack->beginHandlerCall(handler);
+    if (messageHandler >= 0) {
+        pushArguments();
+        result = stack->finishHandlerCall(messageHandler, numArgs);
+    }
+    stack->resetStack();
+    return result;
+}
 
 }  // namespace
 
@@ -75,8 +91,7 @@ int LuaEngine::onNodeEvent(void* data) {
     if (!handler) return 0;
     const char* action = name_at(kNodeActions, *record->action);
     if (!action) return 0;
-    stack->pushStringValue(action);
-    return callAndReset(handler, 1);
+    return call_with_arguments(stack, handler, 1, [&] { stack->pushFixedString(action); });
 }
 
 int LuaEngine::onMenuItemClicked(void* data) {
@@ -102,8 +117,7 @@ int LuaEngine::onCallFuncAction(void* data) {
 int LuaEngine::onSchedule(void* data) {
     const auto* record = static_cast<ScheduleEventRecord*>(data);
     if (!record) return 0;
-    stack->pushFloatValue(record->elapsed);
-    return callAndReset(record->handler, 1);
+    return call_with_arguments(stack, record->handler, 1, [&] { stack->pushFloatValue(record->elapsed); });
 }
 
 int LuaEngine::onLayerTouch(void* data) {
@@ -114,10 +128,11 @@ int LuaEngine::onLayerTouch(void* data) {
     const char* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
     const Vec2 location = gl_location(record->touch);
-    stack->pushStringValue(phase);
-    stack->pushFloatValue(location.x);
-    stack->pushFloatValue(location.y);
-    return callAndReset(handler, 3);
+    return call_with_arguments(stack, handler, 3, [&] {
+        stack->pushFixedString(phase);
+        stack->pushFloatValue(location.x);
+        stack->pushFloatValue(location.y);
+    });
 }
 
 int LuaEngine::onLayerTouches(void* data) {
@@ -127,7 +142,7 @@ int LuaEngine::onLayerTouches(void* data) {
     if (!handler) return 0;
     const char* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
-    stack->pushStringValue(phase);
+    stack->pushFixedString(phase);
     lua_State* L = stack->getState();
     lua_createtable(L, 0, 0);
     int index = 1;
@@ -150,8 +165,7 @@ int LuaEngine::onKeypad(void* data) {
     if (!handler) return 0;
     const char* key = key_name(record->keyCode);
     if (!key) return 0;
-    stack->pushStringValue(key);
-    return callAndReset(handler, 1);
+    return call_with_arguments(stack, handler, 1, [&] { stack->pushFixedString(key); });
 }
 
 int LuaEngine::onAccelerometer(void* data) {
@@ -161,8 +175,9 @@ int LuaEngine::onAccelerometer(void* data) {
     if (!handler) return 0;
     // A layer handler gets single precision; script-made listeners get doubles.
     const Acceleration& a = *record->acceleration;
-    for (double value : {a.x, a.y, a.z, a.timestamp}) stack->pushFloatValue(static_cast<float>(value));
-    return callAndReset(handler, 4);
+    return call_with_arguments(stack, handler, 4, [&] {
+        for (double value : {a.x, a.y, a.z, a.timestamp}) stack->pushFloatValue(static_cast<float>(value));
+    });
 }
 
 int LuaEngine::onControlEvent(void* data) {
@@ -202,8 +217,7 @@ int LuaEngine::runNotificationHandler(__NotificationCenter* center, const char* 
 
 int LuaEngine::runScheduleHandler(int handler, float elapsed, Ref*) {
     if (handler == 0) return 0;
-    stack->pushFloatValue(elapsed);
-    return callAndReset(handler, 1);
+    return call_with_arguments(stack, handler, 1, [&] { stack->pushFloatValue(elapsed); });
 }
 
 int LuaEngine::runHandlerWithEvent(int handler, const char* name, Ref* source, const char* luaClassName) {
