@@ -2,9 +2,11 @@
 
 TypeNameMap lua_type_by_cpp_type;
 TypeNameMap lua_type_by_class_name;
+std::uint64_t lua_class_declaration_count = 0;
 
 void declare_lua_class(lua_State* L, const char* className, const char* luaType, const char* baseLuaType,
                        const char* cppTypeName, bool record, lua_CFunction collector) {
+    ++lua_class_declaration_count;
     tolua_usertype(L, luaType);
     tolua_cclass(L, className, luaType, baseLuaType, collector);
     if (!record) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -16,6 +17,9 @@
 extern TypeNameMap lua_type_by_cpp_type;
 // Lua type name by the class name tolua++ knows it under ("Sprite"); read by the old-name cast.
 extern TypeNameMap lua_type_by_class_name;
+
+// Counts class declarations: declaring a class again may give it another box table.
+extern std::uint64_t lua_class_declaration_count;
 
 // Declares a class to tolua++ in the module table on the top of the stack.
 // `cppTypeName` is typeid(Class).name(); with `record` off the class stays out of both maps.

@@ -1,8 +1,11 @@
 #include "manual/tolua_fix.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <typeinfo>
 
 #include "manual/lua_type_names.h"
 
@@ -16,9 +19,6 @@ const char kValueRoot[] = "tolua_value_root";
 // One counter for the process: an id stands for one function forever.
 int g_lastHandlerId = 0;
 
-// The value-root table is also kept under this address in the registry: a light
-// user data key costs less to look up than its name on every object push.
-char g_valueRootKey;
 // The same for the function table, looked up on every handler call.
 char g_functionMappingKey;
 
@@ -49,45 +49,105 @@ void push_ubox(lua_State* L, int mt) {
 
 void toluafix_open(lua_State* L) {
     tolua_open(L);
-    lua_pushstring(L, kValueRoot);
-    lua_rawget(L, LUA_REGISTRYINDEX);
+    push_registry_table(L, kValueRoot);
     const bool present = lua_istable(L, -1);
     lua_pop(L, 1);
     if (present) return;
-    lua_pushstring(L, kValueRoot);
-    lua_newtable(L);
-    lua_pushlightuserdata(L, &g_valueRootKey);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    make_registry_table(L, kValueRoot);
 }
 
 namespace {
 
-// A known object whose user datum already carries the resolved class: push that
-// datum and report true. Anything else takes the full path.
-bool push_known_object(lua_State* L, engine::Ref* object, const char* type) {
-    lua_pushlightuserdata(L, &g_valueRootKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        return false;
+// The user datum of an object pushed through the rooted push. tolua++ reads only
+// the first field; the rest lets a later push of the same object under the same
+// class skip the registry tables. While `cachedId` is not 0 the registry holds the
+// datum under the integer key -cachedId (no other code uses negative integer keys
+// there), and the datum is the object's entry in "tolua_value_root".
+struct RootedBox {
+    void* object;
+    const void* kind;  // &g_rootedBoxKind: tells these boxes from other user data
+    int cachedId;
+    // What the push that cached the box saw: the class metatable, that class's
+    // name (interned by the state), the object's dynamic type when the type map
+    // named that class for it, and the generations of the type map and of the
+    // class declarations.
+    const void* metatable;
+    const char* className;
+    const std::type_info* mappedType;
+    std::uint64_t typeMapGeneration;
+    std::uint64_t declarations;
+};
+
+char g_rootedBoxKind;
+
+RootedBox* rooted_box(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(RootedBox)) return nullptr;
+    auto* box = static_cast<RootedBox*>(lua_touserdata(L, index));
+    return box->kind == &g_rootedBoxKind ? box : nullptr;
+}
+
+// Takes the datum at `index` out of the registry's cache keys.
+void forget_box(lua_State* L, int index) {
+    RootedBox* box = rooted_box(L, index);
+    if (!box || box->cachedId == 0) return;
+    lua_pushnil(L);
+    lua_rawseti(L, LUA_REGISTRYINDEX, -box->cachedId);
+    box->cachedId = 0;
+}
+
+// The datum on the top was just pushed for `object` and rooted under `type`, so
+// its metatable is that class's: the next push of the object under the same name
+// finds it under -luaId.
+void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char* type) {
+    RootedBox* box = rooted_box(L, -1);
+    if (!box || !lua_getmetatable(L, -1)) return;
+    box->metatable = lua_topointer(L, -1);
+    lua_pop(L, 1);
+    lua_pushstring(L, type);
+    box->className = lua_tostring(L, -1);  // kept alive as the key of the class metatable
+    lua_pop(L, 1);
+    const std::type_info& dynamicType = typeid(*object);
+    const std::string* mapped = lua_type_by_cpp_type.lookup(dynamicType);
+    box->mappedType = mapped && *mapped == type ? &dynamicType : nullptr;
+    box->typeMapGeneration = lua_type_by_cpp_type.generation();
+    box->declarations = lua_class_declaration_count;
+    if (box->cachedId == luaId) return;
+    forget_box(L, -1);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, -luaId);
+    forget_box(L, -1);  // a datum of an earlier object that had the same id
+    lua_pop(L, 1);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, LUA_REGISTRYINDEX, -luaId);
+    box->cachedId = luaId;
+}
+
+// Whether the object would be pushed under the class the box was cached for. The
+// type map answers as it did while neither it nor the object's dynamic type changed.
+bool box_matches(const RootedBox* box, const engine::Ref* object, const char* typeName) {
+    if (box->object != object || box->declarations != lua_class_declaration_count) return false;
+    if (box->mappedType == &typeid(*object) && box->typeMapGeneration == lua_type_by_cpp_type.generation())
+        return true;
+    return std::strcmp(lua_type_name_of(object, typeName), box->className) == 0;
+}
+
+// A known object whose cached datum still carries the class it resolves to: the
+// full push would change nothing and yield that datum, so push it and report true.
+// Absolute indices keep the calls off the stack top that each call moves.
+bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const char* typeName) {
+    const int slot = lua_gettop(L) + 1;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, -luaId);
+    if (lua_getmetatable(L, slot)) {
+        const void* metatable = lua_topointer(L, slot + 1);
+        lua_settop(L, slot);
+        const auto* box = static_cast<const RootedBox*>(lua_touserdata(L, slot));
+        if (box && box->metatable == metatable && box_matches(box, object, typeName)) return true;
     }
-    lua_pushlightuserdata(L, object);
-    lua_rawget(L, -2);
-    if (lua_isuserdata(L, -1) && lua_getmetatable(L, -1)) {
-        lua_rawget(L, LUA_REGISTRYINDEX);  // tolua++ maps each class metatable to its type name
-        const char* current = lua_tostring(L, -1);
-        const bool same = current && std::strcmp(current, type) == 0;
-        lua_pop(L, 1);
-        if (same) {
-            lua_remove(L, -2);
-            return true;
-        }
-    }
-    lua_pop(L, 2);
+    lua_settop(L, slot - 1);
     return false;
 }
+
+// tolua_push_usertype_rooted; true when it ended with the root step.
+bool push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot);
 
 }  // namespace
 
@@ -100,13 +160,16 @@ void toluafix_open_tables(lua_State* L) {
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* object, const char* typeName) {
+namespace {
+
+// The push of an object whose datum is not cached, or no longer matches its class.
+[[gnu::noinline]] int push_object_uncached(lua_State* L, int objectId, int* luaId, engine::Ref* object,
+                                           const char* typeName) {
     if (!object || !luaId) {
         lua_pushnil(L);
         return -1;
     }
     const char* type = lua_type_name_of(object, typeName);
-    if (*luaId != 0 && push_known_object(L, object, type)) return 0;
     if (*luaId == 0) {
         *luaId = objectId;
         push_registry_table(L, kPtrMapping);
@@ -121,8 +184,16 @@ int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* ob
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
-    tolua_push_usertype_and_root(L, object, type);
+    if (push_usertype_rooted(L, object, type, 1) && *luaId > 0) remember_box(L, *luaId, object, type);
     return 0;
+}
+
+}  // namespace
+
+int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* object, const char* typeName) {
+    if (object && luaId && *luaId > 0 && push_cached_box(L, *luaId, object, typeName))
+        return 0;
+    return push_object_uncached(L, objectId, luaId, object, typeName);
 }
 
 int toluafix_drop_object(lua_State* L, int luaId) {
@@ -261,8 +332,26 @@ void toluafix_print_stack(lua_State* L, const char* label) {
     std::printf("\n");
 }
 
-void tolua_value_root_add(lua_State* L, void* ptr) {
+namespace {
+
+// Pushes the root table and, above it, the entry under `ptr` (nil without a table).
+void push_root_entry(lua_State* L, void* ptr) {
     push_registry_table(L, kValueRoot);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, ptr);
+        lua_rawget(L, -2);
+    } else {
+        lua_pushnil(L);
+    }
+}
+
+}  // namespace
+
+// A datum that leaves the root stops being a cache entry: a push must root it again.
+void tolua_value_root_add(lua_State* L, void* ptr) {
+    push_root_entry(L, ptr);
+    if (!lua_rawequal(L, -1, -3)) forget_box(L, -1);
+    lua_pop(L, 1);
     lua_pushlightuserdata(L, ptr);
     lua_pushvalue(L, -3);
     lua_rawset(L, -3);
@@ -270,22 +359,26 @@ void tolua_value_root_add(lua_State* L, void* ptr) {
 }
 
 void tolua_value_root_remove(lua_State* L, void* ptr) {
-    push_registry_table(L, kValueRoot);
+    push_root_entry(L, ptr);
+    forget_box(L, -1);
+    lua_pop(L, 1);
     lua_pushlightuserdata(L, ptr);
     lua_pushnil(L);
     lua_rawset(L, -3);
     lua_pop(L, 1);
 }
 
-void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
+namespace {
+
+bool push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
     if (!value) {
         lua_pushnil(L);
-        return;
+        return false;
     }
     luaL_getmetatable(L, type);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
-        return;
+        return false;
     }
     const int mt = lua_gettop(L);
     push_ubox(L, mt);
@@ -295,7 +388,8 @@ void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_pushlightuserdata(L, value);
-        *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = value;
+        auto* box = static_cast<RootedBox*>(lua_newuserdata(L, sizeof(RootedBox)));
+        *box = RootedBox{value, &g_rootedBoxKind, 0, nullptr, nullptr, nullptr, 0, 0};
         lua_pushvalue(L, -1);
         lua_insert(L, -3);  // stack: mt ubox ud key ud
         lua_rawset(L, ubox);
@@ -320,19 +414,25 @@ void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int
         if (derived) {
             lua_replace(L, mt);
             lua_settop(L, mt);
-            return;
+            return false;
         }
         lua_pushvalue(L, mt);
         lua_setmetatable(L, -2);
     }
     lua_replace(L, mt);
     lua_settop(L, mt);
-    if (addToRoot) {
-        lua_pushvalue(L, -1);
-        tolua_value_root_add(L, value);
-    }
+    if (!addToRoot) return false;
+    lua_pushvalue(L, -1);
+    tolua_value_root_add(L, value);
+    return true;
+}
+
+}  // namespace
+
+void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
+    push_usertype_rooted(L, value, type, addToRoot);
 }
 
 void tolua_push_usertype_and_root(lua_State* L, void* value, const char* type) {
-    tolua_push_usertype_rooted(L, value, type, 1);
+    push_usertype_rooted(L, value, type, 1);
 }

@@ -14,6 +14,11 @@ public:
     using Storage = std::unordered_map<std::string, std::string>;
     using const_iterator = Storage::const_iterator;
 
+    TypeNameMap() = default;
+    // A copy would carry a generation that answers for other contents.
+    TypeNameMap(const TypeNameMap&) = delete;
+    TypeNameMap& operator=(const TypeNameMap&) = delete;
+
     std::string& operator[](const std::string& key) {
         ++_generation;
         return _map[key];
@@ -32,14 +37,15 @@ public:
     std::size_t count(const std::string& key) const { return _map.count(key); }
     std::size_t size() const { return _map.size(); }
     bool empty() const { return _map.empty(); }
+    // Moves on with every call that may write; a value pointer taken at one
+    // generation keeps its text while the generation stays the same.
+    std::uint64_t generation() const { return _generation; }
 
     // The value recorded under type.name(), or null.
     const std::string* lookup(const std::type_info& type) const {
-        CacheEntry& entry = _cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kCacheSize];
+        const CacheEntry& entry = _cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kCacheSize];
         if (entry.type == &type && entry.generation == _generation) return entry.value;
-        const auto found = _map.find(type.name());
-        entry = {&type, found == _map.end() ? nullptr : &found->second, _generation};
-        return entry.value;
+        return lookupUncached(type);
     }
 
 private:
@@ -49,6 +55,13 @@ private:
         std::uint64_t generation;
     };
     static constexpr std::size_t kCacheSize = 64;
+
+    [[gnu::noinline]] const std::string* lookupUncached(const std::type_info& type) const {
+        CacheEntry& entry = _cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kCacheSize];
+        const auto found = _map.find(type.name());
+        entry = {&type, found == _map.end() ? nullptr : &found->second, _generation};
+        return entry.value;
+    }
 
     Storage _map;
     std::uint64_t _generation = 1;

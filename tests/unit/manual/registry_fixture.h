@@ -17,27 +17,31 @@ struct TestBox {
     float size = 0;
 };
 
+// A state with the tables of the reference registry and that class tree declared.
+inline lua_State* open_registry_state() {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    toluafix_open_tables(L);
+    toluafix_open(L);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "cc", 0);
+    tolua_beginmodule(L, "cc");
+    declare_lua_class(L, "Ref", "cc.Ref", "", typeid(engine::Ref).name(), true);
+    declare_lua_class(L, "Node", "cc.Node", "cc.Ref", typeid(TestNode).name(), true);
+    declare_lua_class(L, "Sprite", "cc.Sprite", "cc.Node", typeid(TestSprite).name(), true);
+    declare_lua_class(L, "GLNode", "cc.GLNode", "cc.Node", typeid(TestGLNode).name(), false);
+    declare_lua_class(L, "AABB", "cc.AABB", "", typeid(TestBox).name(), true);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    lua_settop(L, 0);
+    return L;
+}
+
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        toluafix_open_tables(L);
-        toluafix_open(L);
-        lua_pushvalue(L, LUA_GLOBALSINDEX);
-        tolua_module(L, nullptr, 0);
-        tolua_beginmodule(L, nullptr);
-        tolua_module(L, "cc", 0);
-        tolua_beginmodule(L, "cc");
-        declare_lua_class(L, "Ref", "cc.Ref", "", typeid(engine::Ref).name(), true);
-        declare_lua_class(L, "Node", "cc.Node", "cc.Ref", typeid(TestNode).name(), true);
-        declare_lua_class(L, "Sprite", "cc.Sprite", "cc.Node", typeid(TestSprite).name(), true);
-        declare_lua_class(L, "GLNode", "cc.GLNode", "cc.Node", typeid(TestGLNode).name(), false);
-        declare_lua_class(L, "AABB", "cc.AABB", "", typeid(TestBox).name(), true);
-        tolua_endmodule(L);
-        tolua_endmodule(L);
-        lua_settop(L, 0);
-    }
+    void SetUp() override { L = open_registry_state(); }
     void TearDown() override { lua_close(L); }
 
     // Number of entries in a registry table.
