@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,7 +95,9 @@ public:
 private:
     ScriptHandlerMgr() = default;
 
-    std::map<void*, HandlerList> _handlers;
+    // Looked up on every event; nothing walks it in order, so a hash map keeps
+    // the lookup flat however many objects carry handlers.
+    std::unordered_map<void*, HandlerList> _handlers;
 };
 
 }  // namespace engine
