@@ -9,28 +9,53 @@
 
 #include "manual/lua_type_names.h"
 
+#if defined(__GNUC__) && !defined(__clang__)
+// The calls of a known object's push go straight through the GOT instead of the
+// PLT: with Lua in a shared library that is a jump fewer on each of them.
+extern "C" {
+__attribute__((noplt)) int lua_gettop(lua_State* L);
+__attribute__((noplt)) void lua_rawgeti(lua_State* L, int index, int n);
+__attribute__((noplt)) int lua_getmetatable(lua_State* L, int index);
+__attribute__((noplt)) const void* lua_topointer(lua_State* L, int index);
+__attribute__((noplt)) void lua_settop(lua_State* L, int index);
+__attribute__((noplt)) void* lua_touserdata(lua_State* L, int index);
+}
+#endif
+
 namespace {
 
-const char kPtrMapping[] = "toluafix_refid_ptr_mapping";
-const char kTypeMapping[] = "toluafix_refid_type_mapping";
-const char kFunctionMapping[] = "toluafix_refid_function_mapping";
-const char kValueRoot[] = "tolua_value_root";
+// The registry tables of this file. Each is also kept in the registry under the
+// address of its entry here: a light user data key costs less to look up than a
+// name, on every object push, drop and handler call.
+struct RegistryTable {
+    const char* name;
+};
+const RegistryTable kPtrMapping{"toluafix_refid_ptr_mapping"};
+const RegistryTable kTypeMapping{"toluafix_refid_type_mapping"};
+const RegistryTable kFunctionMapping{"toluafix_refid_function_mapping"};
+const RegistryTable kValueRoot{"tolua_value_root"};
 
 // One counter for the process: an id stands for one function forever.
 int g_lastHandlerId = 0;
 
-// The same for the function table, looked up on every handler call.
-char g_functionMappingKey;
-
-void push_registry_table(lua_State* L, const char* name) {
-    lua_pushstring(L, name);
+void push_registry_table(lua_State* L, const RegistryTable& table) {
+    lua_pushlightuserdata(L, const_cast<RegistryTable*>(&table));
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
-void make_registry_table(lua_State* L, const char* name) {
-    lua_pushstring(L, name);
-    lua_newtable(L);
+// Keeps the table on the top under both keys and pops it.
+void keep_registry_table(lua_State* L, const RegistryTable& table) {
+    lua_pushstring(L, table.name);
+    lua_pushvalue(L, -2);
     lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_pushlightuserdata(L, const_cast<RegistryTable*>(&table));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void make_registry_table(lua_State* L, const RegistryTable& table) {
+    lua_newtable(L);
+    keep_registry_table(L, table);
 }
 
 // Pushes the box table for objects of the metatable at `mt`: its own field
@@ -49,11 +74,13 @@ void push_ubox(lua_State* L, int mt) {
 
 void toluafix_open(lua_State* L) {
     tolua_open(L);
-    push_registry_table(L, kValueRoot);
-    const bool present = lua_istable(L, -1);
-    lua_pop(L, 1);
-    if (present) return;
-    make_registry_table(L, kValueRoot);
+    lua_pushstring(L, kValueRoot.name);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+    }
+    keep_registry_table(L, kValueRoot);
 }
 
 namespace {
@@ -67,14 +94,14 @@ struct RootedBox {
     void* object;
     const void* kind;  // &g_rootedBoxKind: tells these boxes from other user data
     int cachedId;
-    // What the push that cached the box saw: the class metatable, that class's
-    // name (interned by the state), the object's dynamic type when the type map
-    // named that class for it, and the generations of the type map and of the
-    // class declarations.
+    // What the push that cached the box saw: the class metatable; the object's
+    // dynamic type when the type map named that class for it, with the map's
+    // generation, else the class name (interned by the state); the generation of
+    // the class declarations.
     const void* metatable;
-    const char* className;
     const std::type_info* mappedType;
     std::uint64_t typeMapGeneration;
+    const char* className;
     std::uint64_t declarations;
 };
 
@@ -86,35 +113,45 @@ RootedBox* rooted_box(lua_State* L, int index) {
     return box->kind == &g_rootedBoxKind ? box : nullptr;
 }
 
-// Takes the datum at `index` out of the registry's cache keys.
-void forget_box(lua_State* L, int index) {
-    RootedBox* box = rooted_box(L, index);
+// Takes the box out of the registry's cache keys.
+void forget(lua_State* L, RootedBox* box) {
     if (!box || box->cachedId == 0) return;
     lua_pushnil(L);
     lua_rawseti(L, LUA_REGISTRYINDEX, -box->cachedId);
     box->cachedId = 0;
 }
 
-// The datum on the top was just pushed for `object` and rooted under `type`, so
-// its metatable is that class's: the next push of the object under the same name
-// finds it under -luaId.
-void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char* type) {
-    RootedBox* box = rooted_box(L, -1);
-    if (!box || !lua_getmetatable(L, -1)) return;
-    box->metatable = lua_topointer(L, -1);
-    lua_pop(L, 1);
-    lua_pushstring(L, type);
-    box->className = lua_tostring(L, -1);  // kept alive as the key of the class metatable
-    lua_pop(L, 1);
+// What the rooted push left on the top when it ended with the root step: the
+// datum's box (null for a datum that is not one of these) and its metatable.
+struct Rooted {
+    RootedBox* box;
+    const void* metatable;
+};
+
+// The datum on the top was just pushed for `object` and rooted under `type`, with
+// that class's metatable: the next push of the object under the same class finds
+// it under -luaId.
+void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char* type, Rooted rooted) {
+    RootedBox* box = rooted.box;
+    if (!box) return;
+    box->metatable = rooted.metatable;
     const std::type_info& dynamicType = typeid(*object);
     const std::string* mapped = lua_type_by_cpp_type.lookup(dynamicType);
-    box->mappedType = mapped && *mapped == type ? &dynamicType : nullptr;
-    box->typeMapGeneration = lua_type_by_cpp_type.generation();
+    if (mapped && *mapped == type) {
+        box->mappedType = &dynamicType;
+        box->typeMapGeneration = lua_type_by_cpp_type.generation();
+        box->className = nullptr;
+    } else {
+        box->mappedType = nullptr;
+        lua_pushstring(L, type);
+        box->className = lua_tostring(L, -1);  // kept alive as the key of the class metatable
+        lua_pop(L, 1);
+    }
     box->declarations = lua_class_declaration_count;
     if (box->cachedId == luaId) return;
-    forget_box(L, -1);
+    forget(L, box);
     lua_rawgeti(L, LUA_REGISTRYINDEX, -luaId);
-    forget_box(L, -1);  // a datum of an earlier object that had the same id
+    forget(L, rooted_box(L, -1));  // a datum of an earlier object that had the same id
     lua_pop(L, 1);
     lua_pushvalue(L, -1);
     lua_rawseti(L, LUA_REGISTRYINDEX, -luaId);
@@ -125,8 +162,8 @@ void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char
 // type map answers as it did while neither it nor the object's dynamic type changed.
 bool box_matches(const RootedBox* box, const engine::Ref* object, const char* typeName) {
     if (box->object != object || box->declarations != lua_class_declaration_count) return false;
-    if (box->mappedType == &typeid(*object) && box->typeMapGeneration == lua_type_by_cpp_type.generation())
-        return true;
+    if (box->mappedType)
+        return box->mappedType == &typeid(*object) && box->typeMapGeneration == lua_type_by_cpp_type.generation();
     return std::strcmp(lua_type_name_of(object, typeName), box->className) == 0;
 }
 
@@ -146,8 +183,7 @@ bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const c
     return false;
 }
 
-// tolua_push_usertype_rooted; true when it ended with the root step.
-bool push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot);
+Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot);
 
 }  // namespace
 
@@ -155,9 +191,6 @@ void toluafix_open_tables(lua_State* L) {
     make_registry_table(L, kPtrMapping);
     make_registry_table(L, kTypeMapping);
     make_registry_table(L, kFunctionMapping);
-    lua_pushlightuserdata(L, &g_functionMappingKey);
-    push_registry_table(L, kFunctionMapping);
-    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 namespace {
@@ -184,7 +217,8 @@ namespace {
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
-    if (push_usertype_rooted(L, object, type, 1) && *luaId > 0) remember_box(L, *luaId, object, type);
+    const Rooted rooted = push_usertype_rooted(L, object, type, 1);
+    if (*luaId > 0) remember_box(L, *luaId, object, type, rooted);
     return 0;
 }
 
@@ -277,10 +311,7 @@ int toluafix_store_function(lua_State* L, int index, int) {
     return g_lastHandlerId;
 }
 
-void toluafix_push_function_table(lua_State* L) {
-    lua_pushlightuserdata(L, &g_functionMappingKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-}
+void toluafix_push_function_table(lua_State* L) { push_registry_table(L, kFunctionMapping); }
 
 void toluafix_push_function(lua_State* L, int handler) {
     toluafix_push_function_table(L);
@@ -350,7 +381,7 @@ void push_root_entry(lua_State* L, void* ptr) {
 // A datum that leaves the root stops being a cache entry: a push must root it again.
 void tolua_value_root_add(lua_State* L, void* ptr) {
     push_root_entry(L, ptr);
-    if (!lua_rawequal(L, -1, -3)) forget_box(L, -1);
+    if (!lua_rawequal(L, -1, -3)) forget(L, rooted_box(L, -1));
     lua_pop(L, 1);
     lua_pushlightuserdata(L, ptr);
     lua_pushvalue(L, -3);
@@ -360,7 +391,7 @@ void tolua_value_root_add(lua_State* L, void* ptr) {
 
 void tolua_value_root_remove(lua_State* L, void* ptr) {
     push_root_entry(L, ptr);
-    forget_box(L, -1);
+    forget(L, rooted_box(L, -1));
     lua_pop(L, 1);
     lua_pushlightuserdata(L, ptr);
     lua_pushnil(L);
@@ -370,26 +401,28 @@ void tolua_value_root_remove(lua_State* L, void* ptr) {
 
 namespace {
 
-bool push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
+// tolua_push_usertype_rooted, telling what it rooted.
+Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
     if (!value) {
         lua_pushnil(L);
-        return false;
+        return {};
     }
     luaL_getmetatable(L, type);
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
-        return false;
+        return {};
     }
     const int mt = lua_gettop(L);
     push_ubox(L, mt);
     const int ubox = mt + 1;
     lua_pushlightuserdata(L, value);
     lua_rawget(L, ubox);
+    RootedBox* box;
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_pushlightuserdata(L, value);
-        auto* box = static_cast<RootedBox*>(lua_newuserdata(L, sizeof(RootedBox)));
-        *box = RootedBox{value, &g_rootedBoxKind, 0, nullptr, nullptr, nullptr, 0, 0};
+        box = static_cast<RootedBox*>(lua_newuserdata(L, sizeof(RootedBox)));
+        *box = RootedBox{value, &g_rootedBoxKind, 0, nullptr, nullptr, 0, nullptr, 0};
         lua_pushvalue(L, -1);
         lua_insert(L, -3);  // stack: mt ubox ud key ud
         lua_rawset(L, ubox);
@@ -414,17 +447,19 @@ bool push_usertype_rooted(lua_State* L, void* value, const char* type, int addTo
         if (derived) {
             lua_replace(L, mt);
             lua_settop(L, mt);
-            return false;
+            return {};
         }
         lua_pushvalue(L, mt);
         lua_setmetatable(L, -2);
+        box = rooted_box(L, -1);
     }
+    const Rooted rooted{box, lua_topointer(L, mt)};
     lua_replace(L, mt);
     lua_settop(L, mt);
-    if (!addToRoot) return false;
+    if (!addToRoot) return {};
     lua_pushvalue(L, -1);
     tolua_value_root_add(L, value);
-    return true;
+    return rooted;
 }
 
 }  // namespace
