@@ -22,48 +22,49 @@ protected:
 };
 
 TEST_F(KnownObjectPushTest, WhatHappensBetweenTwoPushes) {
+    enum Kind { kNode, kSprite, kGLNode };
+    using Step = std::function<void(lua_State*, engine::Ref*)>;
+    const Step nothing = [](lua_State*, engine::Ref*) {};
     struct Case {
         const char* what;
-        bool sprite;  // the object is a TestSprite, else a TestNode
-        std::function<void(lua_State*, engine::Ref*)> between;
+        Kind kind;
+        const char* name;  // the caller's type name of the first pushes
+        Step between;
+        const char* again;  // the caller's type name of the later pushes
         bool sameDatum;
-        const char* type;  // the class of the second datum
+        const char* type;  // the class of the later datum
     };
     const Case cases[] = {
-        {"nothing", false, [](lua_State*, engine::Ref*) {}, true, "cc.Node"},
-        {"root entry removed", false, [](lua_State* L, engine::Ref* o) { tolua_value_root_remove(L, o); }, true,
-         "cc.Node"},
-        {"root entry replaced",
-         false,
+        {"nothing", kNode, "cc.Ref", nothing, "cc.Ref", true, "cc.Node"},
+        {"root entry removed", kNode, "cc.Ref", [](lua_State* L, engine::Ref* o) { tolua_value_root_remove(L, o); },
+         "cc.Ref", true, "cc.Node"},
+        {"root entry replaced", kNode, "cc.Ref",
          [](lua_State* L, engine::Ref* o) {
              lua_pushstring(L, "other");
              tolua_value_root_add(L, o);
          },
-         true, "cc.Node"},
-        {"cast to a class beside its own",
-         true,
+         "cc.Ref", true, "cc.Node"},
+        {"cast to a class beside its own", kSprite, "cc.Ref",
          [](lua_State* L, engine::Ref* o) {
              tolua_pushusertype(L, o, "cc.GLNode");
              lua_pop(L, 1);
          },
-         true, "cc.Sprite"},
-        {"cast to a derived class",
-         false,
+         "cc.Ref", true, "cc.Sprite"},
+        {"cast to a derived class", kNode, "cc.Ref",
          [](lua_State* L, engine::Ref* o) {
              tolua_pushusertype(L, o, "cc.Sprite");
              lua_pop(L, 1);
          },
+         "cc.Ref", true, "cc.Sprite"},
+        {"type map names another class", kNode, "cc.Ref",
+         [](lua_State*, engine::Ref*) { lua_type_by_cpp_type[typeid(TestNode).name()] = "cc.Sprite"; }, "cc.Ref",
          true, "cc.Sprite"},
-        {"type map names another class",
-         false,
-         [](lua_State*, engine::Ref*) { lua_type_by_cpp_type[typeid(TestNode).name()] = "cc.Sprite"; }, true,
-         "cc.Sprite"},
-        {"type map entry erased (the default is a base)", false,
-         [](lua_State*, engine::Ref*) { lua_type_by_cpp_type.erase(typeid(TestNode).name()); }, true, "cc.Node"},
-        {"dropped", false, [](lua_State* L, engine::Ref* o) { toluafix_drop_object(L, o->_luaID); }, false,
+        {"type map entry erased (the default is a base)", kNode, "cc.Ref",
+         [](lua_State*, engine::Ref*) { lua_type_by_cpp_type.erase(typeid(TestNode).name()); }, "cc.Ref", true,
          "cc.Node"},
-        {"class declared again over another box table",
-         false,
+        {"dropped", kNode, "cc.Ref", [](lua_State* L, engine::Ref* o) { toluafix_drop_object(L, o->_luaID); },
+         "cc.Ref", false, "cc.Node"},
+        {"class declared again over another box table", kNode, "cc.Ref",
          [](lua_State* L, engine::Ref*) {
              lua_pushvalue(L, LUA_GLOBALSINDEX);
              tolua_module(L, nullptr, 0);
@@ -74,25 +75,31 @@ TEST_F(KnownObjectPushTest, WhatHappensBetweenTwoPushes) {
              tolua_endmodule(L);
              lua_pop(L, 1);
          },
-         false, "cc.Node"},
+         "cc.Ref", false, "cc.Node"},
+        {"unrecorded class, pushed under the same name", kGLNode, "cc.GLNode", nothing, "cc.GLNode", true,
+         "cc.GLNode"},
+        {"unrecorded class, pushed under a class beside it", kGLNode, "cc.GLNode", nothing, "cc.Sprite", true,
+         "cc.Sprite"},
+        {"unrecorded class, pushed under its base", kGLNode, "cc.GLNode", nothing, "cc.Node", true, "cc.GLNode"},
     };
     for (const Case& c : cases) {
         lua_close(L);
         L = open_registry_state();  // it records the classes again
-        engine::Ref* object = c.sprite ? static_cast<engine::Ref*>(new TestSprite) : new TestNode;
-        TestNode* node = static_cast<TestNode*>(object);
-        push_object(L, "cc.Ref", node);
-        push_object(L, "cc.Ref", node);  // the second push is the one that caches
+        TestNode* node = c.kind == kSprite ? new TestSprite : c.kind == kGLNode ? new TestGLNode : new TestNode;
+        engine::Ref* object = node;
+        push_object(L, c.name, node);
+        push_object(L, c.name, node);  // the second push is the one that caches
         c.between(L, object);
         ASSERT_EQ(lua_gettop(L), 2) << c.what;
-        push_object(L, "cc.Ref", node);
+        push_object(L, c.again, node);
         ASSERT_EQ(lua_gettop(L), 3) << c.what;
         EXPECT_EQ(lua_rawequal(L, 1, 3) == 1, c.sameDatum) << c.what;
         EXPECT_EQ(metatable_name(3), c.type) << c.what;
         EXPECT_TRUE(rooted_as(object, 3)) << c.what;
         EXPECT_EQ(registry_count("tolua_value_root"), 1) << c.what;
-        push_object(L, "cc.Ref", node);
+        push_object(L, c.again, node);
         EXPECT_TRUE(lua_rawequal(L, 3, 4)) << c.what << ": pushes after the change agree";
+        EXPECT_EQ(metatable_name(4), c.type) << c.what;
         toluafix_drop_object(L, object->_luaID);
         object->release();
     }
@@ -128,6 +135,22 @@ TEST_F(KnownObjectPushTest, IdsPastTheSignedRangeStillGiveOneDatum) {
     EXPECT_EQ(registry_count("tolua_value_root"), 1);
     EXPECT_EQ(toluafix_drop_object(L, node->_luaID), 0);
     node->release();
+}
+
+// After 2^32 objects the id counter comes round: two live objects may share an id.
+TEST_F(KnownObjectPushTest, ObjectsSharingAnIdKeepTheirOwnDatums) {
+    auto* first = new TestNode;
+    auto* second = new TestNode;
+    second->_ID = first->_ID;
+    for (int round = 0; round < 3; ++round) {
+        push_object(L, "cc.Node", first);
+        push_object(L, "cc.Node", second);
+    }
+    for (int index : {3, 5}) EXPECT_TRUE(lua_rawequal(L, 1, index));
+    for (int index : {4, 6}) EXPECT_TRUE(lua_rawequal(L, 2, index));
+    EXPECT_FALSE(lua_rawequal(L, 1, 2));
+    first->release();
+    second->release();
 }
 
 // States share the process and its objects; each keeps its own data, also a state
