@@ -9,19 +9,6 @@
 
 #include "manual/lua_type_names.h"
 
-#if defined(__GNUC__) && !defined(__clang__)
-// The calls of a known object's push go straight through the GOT instead of the
-// PLT: with Lua in a shared library that is a jump fewer on each of them.
-extern "C" {
-__attribute__((noplt)) int lua_gettop(lua_State* L);
-__attribute__((noplt)) void lua_rawgeti(lua_State* L, int index, int n);
-__attribute__((noplt)) int lua_getmetatable(lua_State* L, int index);
-__attribute__((noplt)) const void* lua_topointer(lua_State* L, int index);
-__attribute__((noplt)) void lua_settop(lua_State* L, int index);
-__attribute__((noplt)) void* lua_touserdata(lua_State* L, int index);
-}
-#endif
-
 namespace {
 
 // The registry tables of this file. Each is also kept in the registry under the
