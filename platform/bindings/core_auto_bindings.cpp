@@ -42,6 +42,7 @@ using RemoveComponent = bool (Node::*)(Component*);
 using CreateMenuItem = MenuItem* (*)();
 
 void Node_removeChild(Node* self, Node* child) { self->removeChild(child); }
+void FileUtils_addSearchPath(FileUtils* self, const std::string& path) { self->addSearchPath(path); }
 // The script constructor: the name as given, no class set-up, autoreleased.
 ComponentLua* ComponentLua_new(const std::string& scriptFileName) {
     auto* component = new ComponentLua(scriptFileName);
@@ -230,6 +231,9 @@ const bindings::Module& core_module() {
         });
         m.add<FileUtils>("cc.FileUtils", "", {
             function<&FileUtils::getInstance>("getInstance"),
+            method<&FileUtils::getSearchPaths>("getSearchPaths"),
+            method<&FileUtils::setSearchPaths>("setSearchPaths"),
+            method<&FileUtils_addSearchPath, &FileUtils::addSearchPath>("addSearchPath"),
             method<&FileUtils::fullPathForFilename>("fullPathForFilename"),
             method<&FileUtils::isFileExist>("isFileExist"),
             method<&FileUtils::isDirectoryExist>("isDirectoryExist"),
