@@ -2,14 +2,8 @@
 -- who owns their ids, and the argument checks.
 
 local mgr = ScriptHandlerMgr:getInstance()
-local functions = debug.getregistry()["toluafix_refid_function_mapping"]
 
-local function stored(f)
-  for _, v in pairs(functions) do
-    if v == f then return true end
-  end
-  return false
-end
+local stored = require("handler_functions").stored
 
 test("getInstance answers one manager and needs the class table", function()
   expect(rawequal(ScriptHandlerMgr:getInstance(), mgr))

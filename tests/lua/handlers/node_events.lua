@@ -1,18 +1,12 @@
 -- Node life-cycle events reach the node's handler of kind 0 (NODE_LIFECYCLE).
 
 local mgr = ScriptHandlerMgr:getInstance()
-local functions = debug.getregistry()["toluafix_refid_function_mapping"]
 local director = cc.Director:getInstance()
 local scene = cc.Scene:create()
 director:runWithScene(scene)
 host.step()
 
-local function stored(f)
-  for _, v in pairs(functions) do
-    if v == f then return true end
-  end
-  return false
-end
+local stored = require("handler_functions").stored
 
 local function recorder()
   local events = {}
