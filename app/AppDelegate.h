@@ -2,8 +2,6 @@
 
 #include "engine/platform/Application.h"
 
-struct lua_State;
-
 // The engine's application delegate: when launching has finished it brings up
 // the script runtime with every module, the script cipher and the search
 // paths, and runs "main.lua".
@@ -21,6 +19,3 @@ public:
 
 // Red, green, blue and alpha 8 bits, depth 24, stencil 8, no multisampling.
 void set_default_context_attributes();
-
-// A hook for further script packages; registers nothing.
-int register_extra_packages(lua_State* L);

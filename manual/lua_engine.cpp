@@ -6,8 +6,22 @@
 namespace engine {
 
 namespace {
+
 LuaEngine* g_instance = nullptr;
+
+// Runs one stack operation and leaves the Lua stack at the top it found: at
+// the main-loop level that empties it, inside a bound function it keeps the
+// function's frame.
+template <class Operation>
+int keeping_top(LuaStack* stack, Operation operation) {
+    lua_State* L = stack->getState();
+    const int top = lua_gettop(L);
+    const int result = operation();
+    lua_settop(L, top);
+    return result;
 }
+
+}  // namespace
 
 LuaEngine* LuaEngine::getInstance() {
     if (!g_instance) {
@@ -52,34 +66,22 @@ void LuaEngine::dropHandler(int handler) {
 }
 
 int LuaEngine::copyHandler(int handler) {
-    const int copy = stack->copyHandler(handler);
-    stack->resetStack();
-    return copy;
+    return keeping_top(stack, [&] { return stack->copyHandler(handler); });
 }
 
 int LuaEngine::runString(const char* source) {
-    const int result = stack->runString(source);
-    stack->resetStack();
-    return result;
+    return keeping_top(stack, [&] { return stack->runString(source); });
 }
 
 int LuaEngine::runScriptFile(const char* filename) {
-    const int result = stack->runScriptFile(filename);
-    stack->resetStack();
-    return result;
+    return keeping_top(stack, [&] { return stack->runScriptFile(filename); });
 }
 
 int LuaEngine::callGlobalFunction(const char* name) {
-    const int result = stack->callGlobalFunction(name);
-    stack->resetStack();
-    return result;
+    return keeping_top(stack, [&] { return stack->callGlobalFunction(name); });
 }
 
-bool LuaEngine::reportScriptAssert(const char* message) {
-    const bool raised = stack->raiseScriptAssert(message);
-    stack->resetStack();
-    return raised;
-}
+bool LuaEngine::reportScriptAssert(const char* message) { return stack->raiseScriptAssert(message); }
 
 bool LuaEngine::sendConfigToScript(int type, const std::string& text) {
     lua_State* L = stack->getState();

@@ -74,9 +74,16 @@ private:
     int onMouseListener(int kind, HandlerEventRecord* record);
     int onTableViewQuery(int kind, HandlerEventRecord* record, int resultCount, const ScriptResultReader& reader);
 
-    // call (h, n) of every event: the handler with the n values pushed, the
-    // Lua stack emptied afterwards.
-    int callAndReset(int handler, int numArgs);
+    // The one way an event reaches its Lua handler: the handler's function is
+    // pushed, then `pushArguments` pushes the event's values and answers how
+    // many; the first result comes back as an integer (0 after an error or
+    // without a function) and the Lua stack is left at the top it had.
+    template <class PushArguments>
+    int callHandler(int handler, PushArguments pushArguments) {
+        const LuaStack::HandlerCall call = stack->beginHandlerCall(handler);
+        if (!call.ready) return 0;
+        return stack->finishHandlerCall(call, pushArguments());
+    }
 
     LuaStack* stack;
 };

@@ -23,22 +23,23 @@ int handler_of(const Ref* object, Kind kind) {
     return ScriptHandlerMgr::getInstance()->findObjectHandler(const_cast<Ref*>(object), kind);
 }
 
-// The names scripts receive, by node action code, touch phase; fixed texts,
-// pushed as such.
-const char* const kNodeActions[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
-const char* const kTouchPhases[] = {"began", "moved", "ended", "cancelled"};
+// The names scripts receive, by node action code and touch phase.
+const FixedText kNodeActions[] = {"enter", "exit", "enterTransitionFinish", "exitTransitionStart", "cleanup"};
+const FixedText kTouchPhases[] = {"began", "moved", "ended", "cancelled"};
 
 template <std::size_t N>
-const char* name_at(const char* const (&names)[N], int code) {
-    return code >= 0 && code < static_cast<int>(N) ? names[code] : nullptr;
+const FixedText* name_at(const FixedText (&names)[N], int code) {
+    return code >= 0 && code < static_cast<int>(N) ? &names[code] : nullptr;
 }
 
-const char* key_name(int keyCode) {
+const FixedText* key_name(int keyCode) {
+    static const FixedText back = "backClicked";
+    static const FixedText menu = "menuClicked";
     switch (keyCode) {
         case 6:
-            return "backClicked";
+            return &back;
         case 18:
-            return "menuClicked";
+            return &menu;
         default:
             return nullptr;
     }
@@ -46,28 +47,7 @@ const char* key_name(int keyCode) {
 
 Vec2 gl_location(const Touch* touch) { return Director::getInstance()->convertToGL(touch->getLocationInView()); }
 
-// call (h, n) for arguments that are numbers and fixed strings, the most
-// frequent events: the handler's function is pushed first and `pushArguments`
-// pushes the arguments after it, so nothing has to move below them.
-template <class PushArguments>
-int call_with_arguments(LuaStack* stack, int handler, int numArgs, PushArguments pushArguments) {
-    int result = 0;
-    const int messageHandler = stack->beginHandlerCall(handler);
-    if (messageHandler >= 0) {
-        pushArguments();
-        result = stack->finishHandlerCall(messageHandler, numArgs);
-    }
-    stack->resetStack();
-    return result;
-}
-
 }  // namespace
-
-int LuaEngine::callAndReset(int handler, int numArgs) {
-    const int result = stack->callHandler(handler, numArgs);
-    stack->resetStack();
-    return result;
-}
 
 int LuaEngine::dispatchScriptEvent(ScriptEventRecord* event) {
     using Routine = int (LuaEngine::*)(void*);
@@ -89,9 +69,12 @@ int LuaEngine::onNodeEvent(void* data) {
     if (!record || !record->node || !record->action) return 0;
     const int handler = handler_of(record->node, Kind::NODE_LIFECYCLE);
     if (!handler) return 0;
-    const char* action = name_at(kNodeActions, *record->action);
+    const FixedText* action = name_at(kNodeActions, *record->action);
     if (!action) return 0;
-    return call_with_arguments(stack, handler, 1, [&] { stack->pushFixedString(action); });
+    return callHandler(handler, [&] {
+        stack->pushFixedString(*action);
+        return 1;
+    });
 }
 
 int LuaEngine::onMenuItemClicked(void* data) {
@@ -99,9 +82,11 @@ int LuaEngine::onMenuItemClicked(void* data) {
     if (!record || !record->menuItem) return 0;
     const int handler = handler_of(record->menuItem, Kind::MENU_ITEM_TAP);
     if (!handler) return 0;
-    stack->pushIntValue(record->menuItem->getTag());
-    stack->pushObjectValue(record->menuItem, "cc.MenuItem");
-    return callAndReset(handler, 2);
+    return callHandler(handler, [&] {
+        stack->pushIntValue(record->menuItem->getTag());
+        stack->pushObjectValue(record->menuItem, "cc.MenuItem");
+        return 2;
+    });
 }
 
 int LuaEngine::onCallFuncAction(void* data) {
@@ -109,15 +94,17 @@ int LuaEngine::onCallFuncAction(void* data) {
     if (!record || !record->action) return 0;
     const int handler = handler_of(record->action, Kind::CALL_FUNC_ACTION);
     if (!handler) return 0;
-    if (!record->target) return callAndReset(handler, 0);
-    stack->pushObjectValue(record->target, "cc.Node");
-    return callAndReset(handler, 1);
+    return callHandler(handler, [&] {
+        if (!record->target) return 0;
+        stack->pushObjectValue(record->target, "cc.Node");
+        return 1;
+    });
 }
 
 int LuaEngine::onSchedule(void* data) {
     const auto* record = static_cast<ScheduleEventRecord*>(data);
     if (!record) return 0;
-    return call_with_arguments(stack, record->handler, 1, [&] { stack->pushFloatValue(record->elapsed); });
+    return runScheduleHandler(record->handler, record->elapsed, nullptr);
 }
 
 int LuaEngine::onLayerTouch(void* data) {
@@ -125,13 +112,14 @@ int LuaEngine::onLayerTouch(void* data) {
     if (!record || !record->layer || !record->touch) return 0;
     const int handler = handler_of(record->layer, Kind::LAYER_TOUCHES);
     if (!handler) return 0;
-    const char* phase = name_at(kTouchPhases, record->phase);
+    const FixedText* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
     const Vec2 location = gl_location(record->touch);
-    return call_with_arguments(stack, handler, 3, [&] {
-        stack->pushFixedString(phase);
+    return callHandler(handler, [&] {
+        stack->pushFixedString(*phase);
         stack->pushFloatValue(location.x);
         stack->pushFloatValue(location.y);
+        return 3;
     });
 }
 
@@ -140,22 +128,24 @@ int LuaEngine::onLayerTouches(void* data) {
     if (!record || !record->layer || !record->touches || record->touches->empty()) return 0;
     const int handler = handler_of(record->layer, Kind::LAYER_TOUCHES);
     if (!handler) return 0;
-    const char* phase = name_at(kTouchPhases, record->phase);
+    const FixedText* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
-    stack->pushFixedString(phase);
-    lua_State* L = stack->getState();
-    lua_createtable(L, 0, 0);
-    int index = 1;
-    for (const Touch* touch : *record->touches) {
-        const Vec2 location = gl_location(touch);
-        lua_pushnumber(L, location.x);
-        lua_rawseti(L, -2, index++);
-        lua_pushnumber(L, location.y);
-        lua_rawseti(L, -2, index++);
-        lua_pushinteger(L, touch->getID());
-        lua_rawseti(L, -2, index++);
-    }
-    return callAndReset(handler, 2);
+    return callHandler(handler, [&] {
+        stack->pushFixedString(*phase);
+        lua_State* L = stack->getState();
+        lua_createtable(L, static_cast<int>(3 * record->touches->size()), 0);
+        int index = 1;
+        for (const Touch* touch : *record->touches) {
+            const Vec2 location = gl_location(touch);
+            lua_pushnumber(L, location.x);
+            lua_rawseti(L, -2, index++);
+            lua_pushnumber(L, location.y);
+            lua_rawseti(L, -2, index++);
+            lua_pushinteger(L, touch->getID());
+            lua_rawseti(L, -2, index++);
+        }
+        return 2;
+    });
 }
 
 int LuaEngine::onKeypad(void* data) {
@@ -163,9 +153,12 @@ int LuaEngine::onKeypad(void* data) {
     if (!record || !record->layer) return 0;
     const int handler = handler_of(record->layer, Kind::LAYER_KEYPAD);
     if (!handler) return 0;
-    const char* key = key_name(record->keyCode);
+    const FixedText* key = key_name(record->keyCode);
     if (!key) return 0;
-    return call_with_arguments(stack, handler, 1, [&] { stack->pushFixedString(key); });
+    return callHandler(handler, [&] {
+        stack->pushFixedString(*key);
+        return 1;
+    });
 }
 
 int LuaEngine::onAccelerometer(void* data) {
@@ -175,8 +168,9 @@ int LuaEngine::onAccelerometer(void* data) {
     if (!handler) return 0;
     // A layer handler gets single precision; script-made listeners get doubles.
     const Acceleration& a = *record->acceleration;
-    return call_with_arguments(stack, handler, 4, [&] {
+    return callHandler(handler, [&] {
         for (double value : {a.x, a.y, a.z, a.timestamp}) stack->pushFloatValue(static_cast<float>(value));
+        return 4;
     });
 }
 
@@ -190,9 +184,11 @@ int LuaEngine::onControlEvent(void* data) {
         const auto kind = static_cast<Kind>(static_cast<int>(Kind::CONTROL_EVENT_0) + bit);
         const int handler = handler_of(record->control, kind);
         if (!handler) continue;
-        stack->pushObjectValue(record->control, "cc.Ref");
-        stack->pushIntValue(mask);
-        result = callAndReset(handler, 2);
+        result = callHandler(handler, [&] {
+            stack->pushObjectValue(record->control, "cc.Ref");
+            stack->pushIntValue(mask);
+            return 2;
+        });
     }
     return result;
 }
@@ -200,31 +196,35 @@ int LuaEngine::onControlEvent(void* data) {
 int LuaEngine::onCommonEvent(void* data) {
     const auto* record = static_cast<CommonEventRecord*>(data);
     if (!record || record->handler == 0) return 0;
-    stack->pushStringValue(record->eventName);
-    if (!record->eventSource) return callAndReset(record->handler, 1);
     const char* type = record->eventSourceClassName[0] ? record->eventSourceClassName : "cc.Ref";
-    stack->pushObjectValue(record->eventSource, type);
-    return callAndReset(record->handler, 2);
+    return runHandlerWithEvent(record->handler, record->eventName, record->eventSource, type);
 }
 
 int LuaEngine::runNotificationHandler(__NotificationCenter* center, const char* name) {
     if (!center || !name) return 0;
     const int handler = center->getObserverHandlerByName(name);
     if (!handler) return 0;
-    stack->pushStringValue(name);
-    return callAndReset(handler, 1);
+    return callHandler(handler, [&] {
+        stack->pushStringValue(name);
+        return 1;
+    });
 }
 
 int LuaEngine::runScheduleHandler(int handler, float elapsed, Ref*) {
     if (handler == 0) return 0;
-    return call_with_arguments(stack, handler, 1, [&] { stack->pushFloatValue(elapsed); });
+    return callHandler(handler, [&] {
+        stack->pushFloatValue(elapsed);
+        return 1;
+    });
 }
 
 int LuaEngine::runHandlerWithEvent(int handler, const char* name, Ref* source, const char* luaClassName) {
-    stack->pushStringValue(name);
-    if (!source) return callAndReset(handler, 1);
-    stack->pushObjectValue(source, luaClassName ? luaClassName : "cc.Ref");
-    return callAndReset(handler, 2);
+    return callHandler(handler, [&] {
+        stack->pushStringValue(name);
+        if (!source) return 1;
+        stack->pushObjectValue(source, luaClassName ? luaClassName : "cc.Ref");
+        return 2;
+    });
 }
 
 }  // namespace engine

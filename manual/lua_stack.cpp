@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "manual/bound_call.h"
 #include "manual/raw_global.h"
 #include "manual/script_loader.h"
 #include "manual/script_print.h"
@@ -179,6 +180,9 @@ void LuaStack::resetStack() { lua_settop(state, 0); }
 
 bool LuaStack::raiseScriptAssert(const char* message) {
     if (callDepth == 0) return false;
+    // Inside a bound function the error waits until the function's C++ frames
+    // are gone; only native code outside any bound function raises at once.
+    if (bound_call_record_assert(message)) return true;
     lua_pushfstring(state, "ASSERT FAILED ON LUA EXECUTE: %s", message ? message : "unknown");
     lua_error(state);
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/ScriptSupport.h"
+#include "manual/fixed_text.h"
 #include "manual/lua_value.h"
 
 namespace engine {
@@ -18,9 +19,9 @@ class __Array;
 // "__G__TRACKBACK__" as its message handler when the scripts define it as a
 // function; without one, a failed call is logged as "[LUA ERROR] <message>".
 //
-// callHandler and the facade empty the Lua stack after a call. Called from
-// inside a binding, that empties the binding's own frame: a binding that
-// triggers a dispatch must not read its arguments afterwards.
+// Every call leaves the Lua stack at the top it found below what it was given
+// (0 at the main-loop level), so a bound function whose work runs handlers
+// still has its own arguments and results afterwards.
 class LuaStack : public Ref {
 public:
     // Opens a new state with every built-in binding; autoreleased.
@@ -50,11 +51,9 @@ public:
     virtual void pushBooleanValue(bool value);
     virtual void pushStringValue(const char* text, int length);
     virtual void pushStringValue(const char* text);
-    // Pushes a text that never changes, such as an event's phase name: only
-    // literals and entries of static tables, which are told apart by address.
     // The string is made on its first push and kept on the anchor thread;
     // later pushes copy it from there, neither hashing nor allocating.
-    void pushFixedString(const char* text);
+    void pushFixedString(FixedText text);
     virtual void pushNilValue();
     virtual void pushObjectValue(Ref* object, const char* typeName);
     virtual void pushTaggedValue(const LuaValue& value);
@@ -66,16 +65,18 @@ public:
     virtual int callHandler(int handler, int numArgs);
     virtual bool callHandlerIntoArray(int handler, int numArgs, int numResults, __Array& results);
     // callHandler in two steps, for a caller that pushes the arguments after the
-    // function: nothing then moves below them. beginHandlerCall pushes the slot
-    // of "__G__TRACKBACK__" and the handler's function and answers the message
-    // handler's index (0 when the scripts define none), or -1 with the Lua stack
-    // emptied when the id has no function. finishHandlerCall calls the function
-    // with the arguments pushed since, as callHandler does, and empties the Lua
-    // stack. Pushes in between must not allocate, since a collection step could
-    // run a finalizer that changes what the first step found: numbers and fixed
-    // strings (after their first push) only.
-    int beginHandlerCall(int handler);
-    int finishHandlerCall(int messageHandler, int numArgs);
+    // function, so nothing moves below them. beginHandlerCall pushes the slot
+    // of "__G__TRACKBACK__" and the handler's function; when the id has no
+    // function it pushes nothing and the call is not ready. finishHandlerCall
+    // calls the function with the arguments pushed since and, as callHandler
+    // does, leaves the stack at the top that beginHandlerCall found.
+    struct HandlerCall {
+        int base;            // the top before the call
+        int messageHandler;  // index of "__G__TRACKBACK__", 0 when the scripts define none
+        bool ready;
+    };
+    HandlerCall beginHandlerCall(int handler);
+    int finishHandlerCall(const HandlerCall& call, int numArgs);
     virtual bool raiseScriptAssert(const char* message);
     virtual void setScriptCipher(const unsigned char* key, int keyLength, const unsigned char* sign, int signLength);
     virtual void clearScriptCipher();

@@ -7,6 +7,7 @@
 #include "engine/deprecated/Bool.h"
 #include "engine/deprecated/Double.h"
 #include "engine/deprecated/String.h"
+#include "manual/bound_call.h"
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
 
@@ -79,9 +80,11 @@ int LuaStack::pushMessageHandler(int depth) {
 }
 
 bool LuaStack::protectedCall(int numArgs, int numResults, int handlerIndex) {
+    const BoundCallLevel outer = bound_call_suspend();
     ++callDepth;
     const int status = lua_pcall(state, numArgs, numResults, handlerIndex);
     --callDepth;
+    bound_call_resume(outer);
     if (status == 0) return true;
     if (handlerIndex == 0) {
         // Without "__G__TRACKBACK__" nobody else would ever see the error.
@@ -116,30 +119,31 @@ int LuaStack::callFunction(int numArgs) {
     return result;
 }
 
-// callFunction's steps without what the emptied stack makes moot: the function
-// was just found to be one, and nothing needs popping.
+// callFunction's steps without what restoring the top makes moot: the
+// function was just found to be one, and nothing needs popping.
 int LuaStack::callHandler(int handler, int numArgs) {
+    const int base = lua_gettop(state) - numArgs;
     int result = 0;
     if (pushHandlerFunction(handler)) {
         if (numArgs > 0) lua_insert(state, -(numArgs + 1));
         if (protectedCall(numArgs, 1, pushMessageHandler(numArgs + 1))) result = result_of(state);
     }
-    lua_settop(state, 0);
+    lua_settop(state, base);
     return result;
 }
 
-int LuaStack::beginHandlerCall(int handler) {
+LuaStack::HandlerCall LuaStack::beginHandlerCall(int handler) {
+    const int base = lua_gettop(state);
     pushTraceback();
-    const int slot = lua_gettop(state);
-    const int messageHandler = lua_isfunction(state, slot) ? slot : 0;
-    if (pushHandlerFunction(handler)) return messageHandler;
-    lua_settop(state, 0);
-    return -1;
+    const int messageHandler = lua_isfunction(state, base + 1) ? base + 1 : 0;
+    if (pushHandlerFunction(handler)) return {base, messageHandler, true};
+    lua_settop(state, base);
+    return {base, 0, false};
 }
 
-int LuaStack::finishHandlerCall(int messageHandler, int numArgs) {
-    const int result = protectedCall(numArgs, 1, messageHandler) ? result_of(state) : 0;
-    lua_settop(state, 0);
+int LuaStack::finishHandlerCall(const HandlerCall& call, int numArgs) {
+    const int result = protectedCall(numArgs, 1, call.messageHandler) ? result_of(state) : 0;
+    lua_settop(state, call.base);
     return result;
 }
 

@@ -18,7 +18,8 @@ void LuaStack::pushStringValue(const char* text, int length) {
 
 void LuaStack::pushStringValue(const char* text) { lua_pushstring(state, text); }
 
-void LuaStack::pushFixedString(const char* text) {
+void LuaStack::pushFixedString(FixedText fixed) {
+    const char* text = fixed.c_str();
     lua_State* thread = anchorThread();
     int slot = 0;
     if (thread) {

@@ -74,6 +74,9 @@ void SteamManager::OnPayResult(MicroTxnAuthorizationResponse_t* response) {
     char orderId[24];
     std::snprintf(orderId, sizeof orderId, "%" PRIu64, static_cast<std::uint64_t>(response->m_ulOrderID));
     if (!L) return;
+    // The pump may run inside a bound call (a frame stepped from Lua): its
+    // frame stays as it was.
+    const int top = lua_gettop(L);
     lua_cpcall(L, call_purchase_function, orderId);
-    lua_settop(L, 0);
+    lua_settop(L, top);
 }

@@ -21,8 +21,6 @@ int host_step(lua_State* L) {
     engine::Director* director = engine::Director::getInstance();
     const lua_Integer frames = luaL_optinteger(L, 1, 1);
     const lua_Number dt = luaL_optnumber(L, 2, director->getAnimationInterval());
-    // A frame may call Lua handlers, which empty this function's frame: the
-    // arguments are read above, and nothing is read after the loop.
     for (lua_Integer i = 0; i < frames; ++i) director->mainLoop(static_cast<float>(dt));
     return 0;
 }
@@ -38,6 +36,15 @@ int host_log(lua_State* L) {
 }
 
 }  // namespace
+
+std::size_t engine_log_length() { return captured_lines().size(); }
+
+bool engine_log_has_script_error(std::size_t first) {
+    const std::vector<std::string>& lines = captured_lines();
+    for (std::size_t i = first; i < lines.size(); ++i)
+        if (lines[i].rfind("[LUA ERROR] ", 0) == 0) return true;
+    return false;
+}
 
 void capture_engine_log() {
     engine::setLogSink([](const std::string& line) {

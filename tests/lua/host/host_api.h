@@ -2,8 +2,15 @@
 
 struct lua_State;
 
+#include <cstddef>
+
 // Captures the engine log from now on (the lines still reach stderr).
 void capture_engine_log();
+
+// How many lines the engine has logged so far, and whether one of the lines
+// from `first` on reports a script error ("[LUA ERROR] ...").
+std::size_t engine_log_length();
+bool engine_log_has_script_error(std::size_t first);
 
 // The global table "host" that script tests drive the player with:
 //   host.step([frames [, dt]])  runs main-loop iterations (scheduler, actions,

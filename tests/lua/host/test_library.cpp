@@ -4,6 +4,8 @@
 
 #include <lua.hpp>
 
+#include "manual/lua_engine.h"
+
 namespace {
 
 const char kLibrary[] = R"lua(
@@ -69,13 +71,7 @@ function __test_results() return passed, failed end
 
 }  // namespace
 
-void run_registered_tests(lua_State* L) {
-    lua_getglobal(L, "__run_tests");
-    if (lua_pcall(L, 0, 0, 0)) {
-        std::fprintf(stderr, "test runner: %s\n", lua_tostring(L, -1));
-        lua_pop(L, 1);
-    }
-}
+void run_registered_tests(engine::LuaEngine* scripts) { scripts->callGlobalFunction("__run_tests"); }
 
 void install_test_library(lua_State* L) {
     if (luaL_loadbuffer(L, kLibrary, sizeof(kLibrary) - 1, "=test_library") || lua_pcall(L, 0, 0, 0)) {

@@ -119,7 +119,8 @@ TEST_F(HandlerEventTest, RoutingTable) {
             EXPECT_EQ(eval("#calls"), "0") << "kind " << kind << " is not routed";
             continue;
         }
-        EXPECT_EQ(lua_gettop(L), 0) << "kind " << kind << ": the call empties the stack";
+        EXPECT_EQ(lua_gettop(L), 1) << "kind " << kind << ": the call keeps what lay below";
+        lua_settop(L, 0);
         EXPECT_EQ(callsSoFar(), found->second) << "kind " << kind;
         EXPECT_EQ(result, kind == 35 ? 0 : 7) << "kind " << kind << ": armature events always answer 0";
     }

@@ -354,7 +354,8 @@ TEST_F(ScriptEventTest, AReleasedFunctionIsNotCalledAgain) {
         for (const auto& call : calls) {
             lua_pushliteral(L, "left here");
             results.push_back(call());
-            EXPECT_EQ(lua_gettop(L), 0);
+            EXPECT_EQ(lua_gettop(L), 1) << "what lay below stays";
+            lua_settop(L, 0);
         }
         return results;
     };

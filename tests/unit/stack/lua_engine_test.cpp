@@ -23,20 +23,21 @@ TEST_F(StackTest, DeletingTheFacadeUninstallsIt) {
     lua_pop(fresh, 1);
 }
 
-TEST_F(StackTest, ForwardedRunsEmptyTheStack) {
+TEST_F(StackTest, ForwardedRunsLeaveTheStackAsTheyFoundIt) {
     write("five.lua", "return 5");
+    write("broken.lua", "return (");
     lua_pushstring(L, "left over");
     EXPECT_EQ(facade->runString("return true"), 1);
-    EXPECT_EQ(lua_gettop(L), 0);
-    lua_pushstring(L, "left over");
+    EXPECT_EQ(facade->runString("return ("), 0);
     EXPECT_EQ(facade->runScriptFile("five.lua"), 5);
-    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(facade->runScriptFile("broken.lua"), 0) << "the load's message goes too";
     run("function eleven() return 11 end");
     EXPECT_EQ(facade->callGlobalFunction("eleven"), 11);
     EXPECT_EQ(facade->copyHandler(999), -1);
-    EXPECT_EQ(lua_gettop(L), 0);
     EXPECT_FALSE(facade->reportScriptAssert("outside any call"));
-    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_STREQ(lua_tostring(L, 1), "left over");
+    lua_settop(L, 0);
 
     facade->addScriptSearchPath("extra");
     run("assert(package.path:sub(-12) == ';extra/?.lua')");

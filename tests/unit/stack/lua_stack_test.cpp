@@ -83,7 +83,9 @@ TEST_F(StackTest, CallingAValueThatIsNoFunctionPopsItAndItsArguments) {
     EXPECT_EQ(lua_gettop(L), 1);
 }
 
-TEST_F(StackTest, CallHandlerEmptiesTheStackWhateverHappens) {
+// What lay below the arguments is the caller's frame (a bound function's own
+// arguments, say): it stays whatever the call does.
+TEST_F(StackTest, CallHandlerKeepsWhatLayBelowItsArguments) {
     run("return function(a, b) return a + b end");
     const int handler = toluafix_store_function(L, -1, 0);
     lua_settop(L, 0);
@@ -91,10 +93,17 @@ TEST_F(StackTest, CallHandlerEmptiesTheStackWhateverHappens) {
     lua_pushinteger(L, 2);
     lua_pushinteger(L, 3);
     EXPECT_EQ(stack->callHandler(handler, 2), 5);
-    EXPECT_EQ(lua_gettop(L), 0);
-    lua_pushstring(L, "below");
-    EXPECT_EQ(stack->callHandler(handler + 100, 0), 0);
-    EXPECT_EQ(lua_gettop(L), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_STREQ(lua_tostring(L, 1), "below");
+    lua_pushinteger(L, 9);
+    EXPECT_EQ(stack->callHandler(handler + 100, 1), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    run("return function() error('raised') end");
+    const int raising = toluafix_store_function(L, -1, 0);
+    lua_pop(L, 1);
+    EXPECT_EQ(stack->callHandler(raising, 0), 0);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_STREQ(lua_tostring(L, 1), "below");
 }
 
 TEST_F(StackTest, ScriptAssertsRaiseOnlyInsideACall) {

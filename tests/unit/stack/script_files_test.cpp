@@ -100,6 +100,7 @@ TEST_F(ScriptFilesTest, ScriptsThatDoNotLoadGiveZeroAndAreLogged) {
     EXPECT_TRUE(logged("[LUA ERROR] "));
     EXPECT_TRUE(logged("]:1: unexpected symbol near '<eof>'")) << "Lua's own message";
     log.clear();
+    lua_settop(L, 0);
     EXPECT_EQ(facade->runScriptFile("absent.lua"), 0);
     EXPECT_EQ(lua_gettop(L), 0);
     EXPECT_TRUE(logged("[LUA ERROR] cannot open absent.lua"));
