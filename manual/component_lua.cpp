@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/platform/FileUtils.h"
+#include "manual/bound_call.h"
 #include "manual/lua_engine.h"
 #include "manual/lua_type_names.h"
 
@@ -85,8 +86,12 @@ bool ComponentLua::loadAndRunScript() {
         return false;
     }
     // The script runs without "__G__TRACKBACK__": a failing script only leaves
-    // the component unloaded.
-    if (lua_pcall(L, 0, 1, 0) != 0) {
+    // the component unloaded. Like every protected call into Lua it starts a
+    // level of bound calls of its own.
+    const BoundCallLevel outer = bound_call_suspend();
+    const int status = lua_pcall(L, 0, 1, 0);
+    bound_call_resume(outer);
+    if (status != 0) {
         lua_pop(L, 1);
         return false;
     }
