@@ -1,6 +1,5 @@
 #include "manual/tolua_fix.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,27 +7,15 @@
 #include <typeinfo>
 
 #include "manual/lua_type_names.h"
+#include "manual/registry_tables.h"
+#include "manual/rooted_box.h"
+
+using namespace tolua_fix_detail;
 
 namespace {
 
-// The registry tables of this file. Each is also kept in the registry under the
-// address of its entry here: a light user data key costs less to look up than a
-// name, on every object push, drop and handler call.
-struct RegistryTable {
-    const char* name;
-};
-const RegistryTable kPtrMapping{"toluafix_refid_ptr_mapping"};
-const RegistryTable kTypeMapping{"toluafix_refid_type_mapping"};
-const RegistryTable kFunctionMapping{"toluafix_refid_function_mapping"};
-const RegistryTable kValueRoot{"tolua_value_root"};
-
 // One counter for the process: an id stands for one function forever.
 int g_lastHandlerId = 0;
-
-void push_registry_table(lua_State* L, const RegistryTable& table) {
-    lua_pushlightuserdata(L, const_cast<RegistryTable*>(&table));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-}
 
 // Keeps the table on the top under both keys and pops it.
 void keep_registry_table(lua_State* L, const RegistryTable& table) {
@@ -45,18 +32,6 @@ void make_registry_table(lua_State* L, const RegistryTable& table) {
     keep_registry_table(L, table);
 }
 
-// Pushes the box table for objects of the metatable at `mt`: its own field
-// "tolua_ubox" when it has one, else the registry's.
-void push_ubox(lua_State* L, int mt) {
-    lua_pushstring(L, "tolua_ubox");
-    lua_rawget(L, mt);
-    if (lua_isnil(L, -1)) {
-        lua_pop(L, 1);
-        lua_pushstring(L, "tolua_ubox");
-        lua_rawget(L, LUA_REGISTRYINDEX);
-    }
-}
-
 }  // namespace
 
 void toluafix_open(lua_State* L) {
@@ -71,49 +46,6 @@ void toluafix_open(lua_State* L) {
 }
 
 namespace {
-
-// The user datum of an object pushed through the rooted push. tolua++ reads only
-// the first field; the rest lets a later push of the same object under the same
-// class skip the registry tables. While `cachedId` is not 0 the registry holds the
-// datum under the integer key -cachedId (no other code uses negative integer keys
-// there), and the datum is the object's entry in "tolua_value_root".
-struct RootedBox {
-    void* object;
-    const void* kind;  // &g_rootedBoxKind: tells these boxes from other user data
-    int cachedId;
-    // What the push that cached the box saw: the class metatable; the object's
-    // dynamic type when the type map named that class for it, with the map's
-    // generation, else the class name (interned by the state); the generation of
-    // the class declarations.
-    const void* metatable;
-    const std::type_info* mappedType;
-    std::uint64_t typeMapGeneration;
-    const char* className;
-    std::uint64_t declarations;
-};
-
-char g_rootedBoxKind;
-
-RootedBox* rooted_box(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(RootedBox)) return nullptr;
-    auto* box = static_cast<RootedBox*>(lua_touserdata(L, index));
-    return box->kind == &g_rootedBoxKind ? box : nullptr;
-}
-
-// Takes the box out of the registry's cache keys.
-void forget(lua_State* L, RootedBox* box) {
-    if (!box || box->cachedId == 0) return;
-    lua_pushnil(L);
-    lua_rawseti(L, LUA_REGISTRYINDEX, -box->cachedId);
-    box->cachedId = 0;
-}
-
-// What the rooted push left on the top when it ended with the root step: the
-// datum's box (null for a datum that is not one of these) and its metatable.
-struct Rooted {
-    RootedBox* box;
-    const void* metatable;
-};
 
 // The datum on the top was just pushed for `object` and rooted under `type`, with
 // that class's metatable: the next push of the object under the same class finds
@@ -169,8 +101,6 @@ bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const c
     lua_settop(L, slot - 1);
     return false;
 }
-
-Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot);
 
 }  // namespace
 
@@ -386,9 +316,8 @@ void tolua_value_root_remove(lua_State* L, void* ptr) {
     lua_pop(L, 1);
 }
 
-namespace {
+namespace tolua_fix_detail {
 
-// tolua_push_usertype_rooted, telling what it rooted.
 Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
     if (!value) {
         lua_pushnil(L);
@@ -449,7 +378,7 @@ Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int add
     return rooted;
 }
 
-}  // namespace
+}  // namespace tolua_fix_detail
 
 void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot) {
     push_usertype_rooted(L, value, type, addToRoot);
