@@ -9,6 +9,7 @@ add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lua_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scalar_conversions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tolua_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tolua_fix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_conversions.cpp
 )
