@@ -13,9 +13,6 @@ using namespace tolua_fix_detail;
 
 namespace {
 
-// One counter for the process: an id stands for one function forever.
-int g_lastHandlerId = 0;
-
 // Keeps the table on the top under both keys and pops it.
 void keep_registry_table(lua_State* L, const RegistryTable& table) {
     lua_pushstring(L, table.name);
@@ -213,35 +210,6 @@ int toluafix_drop_object(lua_State* L, int luaId) {
     lua_rawset(L, ubox);
     lua_settop(L, typeName - 1);
     return 0;
-}
-
-int toluafix_store_function(lua_State* L, int index, int) {
-    if (lua_type(L, index) != LUA_TFUNCTION) return 0;
-    const int absolute = index > 0 || index <= LUA_REGISTRYINDEX ? index : lua_gettop(L) + index + 1;
-    ++g_lastHandlerId;
-    toluafix_push_function_table(L);
-    lua_pushinteger(L, g_lastHandlerId);
-    lua_pushvalue(L, absolute);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
-    return g_lastHandlerId;
-}
-
-void toluafix_push_function_table(lua_State* L) { push_registry_table(L, kFunctionMapping); }
-
-void toluafix_push_function(lua_State* L, int handler) {
-    toluafix_push_function_table(L);
-    lua_pushinteger(L, handler);
-    lua_rawget(L, -2);
-    lua_remove(L, -2);
-}
-
-void toluafix_drop_function(lua_State* L, int handler) {
-    toluafix_push_function_table(L);
-    lua_pushinteger(L, handler);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
 }
 
 namespace {

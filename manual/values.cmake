@@ -5,6 +5,7 @@ add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/container_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/legacy_container_conversions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/handler_function_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lua_type_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lua_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_conversions.cpp
