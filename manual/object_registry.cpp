@@ -9,37 +9,18 @@
 #include "manual/registry_tables.h"
 #include "manual/rooted_box.h"
 
-using namespace tolua_fix_detail;
+// The records of the engine objects Lua knows, by their Lua ids, and the push of
+// an object, which takes its cached datum when nothing about its class changed.
 
-namespace {
-
-// Keeps the table on the top under both keys and pops it.
-void keep_registry_table(lua_State* L, const RegistryTable& table) {
-    lua_pushstring(L, table.name);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    lua_pushlightuserdata(L, const_cast<RegistryTable*>(&table));
-    lua_insert(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-}
-
-void make_registry_table(lua_State* L, const RegistryTable& table) {
-    lua_newtable(L);
-    keep_registry_table(L, table);
-}
-
-}  // namespace
-
-void toluafix_open(lua_State* L) {
-    tolua_open(L);
-    lua_pushstring(L, kValueRoot.name);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-    }
-    keep_registry_table(L, kValueRoot);
-}
+using tolua_fix_detail::forget;
+using tolua_fix_detail::kPtrMapping;
+using tolua_fix_detail::kTypeMapping;
+using tolua_fix_detail::push_registry_table;
+using tolua_fix_detail::push_ubox;
+using tolua_fix_detail::push_usertype_rooted;
+using tolua_fix_detail::Rooted;
+using tolua_fix_detail::rooted_box;
+using tolua_fix_detail::RootedBox;
 
 namespace {
 
@@ -97,16 +78,6 @@ bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const c
     lua_settop(L, slot - 1);
     return false;
 }
-
-}  // namespace
-
-void toluafix_open_tables(lua_State* L) {
-    make_registry_table(L, kPtrMapping);
-    make_registry_table(L, kTypeMapping);
-    make_registry_table(L, kFunctionMapping);
-}
-
-namespace {
 
 // The push of an object whose datum is not cached, or no longer matches its class.
 [[gnu::noinline]] int push_object_uncached(lua_State* L, int objectId, int* luaId, engine::Ref* object,
