@@ -53,6 +53,11 @@ public:
         scheduleUpdate(static_cast<void*>(target), priority, paused, [target](float dt) { target->update(dt); });
     }
     void unscheduleUpdate(void* target);
+    // `callback` every frame while the target is not paused: an update entry
+    // of the target, ended like one.
+    void schedulePerFrame(const Callback& callback, void* target, int priority, bool paused) {
+        scheduleUpdate(target, priority, paused, callback);
+    }
 
     // Returns the entry id (never 0).
     unsigned int scheduleScriptFunc(unsigned int handler, float interval, bool paused);

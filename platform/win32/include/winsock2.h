@@ -30,6 +30,32 @@ typedef UINT_PTR SOCKET;
 #define WSAENOTCONN 10057L
 #define WSAESHUTDOWN 10058L
 #define WSAETIMEDOUT 10060L
+#define WSAVERNOTSUPPORTED 10092L
+#define WSANOTINITIALISED 10093L
+#define WSAHOST_NOT_FOUND 11001L
+
+#ifndef MAKEWORD
+#define MAKEWORD(low, high) (static_cast<WORD>((static_cast<BYTE>(low)) | (static_cast<WORD>(static_cast<BYTE>(high)) << 8)))
+#endif
+
+#define WSADESCRIPTION_LEN 256
+#define WSASYS_STATUS_LEN 128
+
+typedef struct WSAData {
+    WORD wVersion;
+    WORD wHighVersion;
+    unsigned short iMaxSockets;
+    unsigned short iMaxUdpDg;
+    char* lpVendorInfo;
+    char szDescription[WSADESCRIPTION_LEN + 1];
+    char szSystemStatus[WSASYS_STATUS_LEN + 1];
+} WSADATA, *LPWSADATA;
+
+// Every WSAStartup that succeeds is matched by one WSACleanup. Versions 1.1 to
+// 2.2 are offered; 2.2 is the highest.
+extern "C" int WINAPI WSAStartup(WORD versionRequested, LPWSADATA data);
+// 0, or SOCKET_ERROR with WSANOTINITIALISED when no start-up is left.
+extern "C" int WINAPI WSACleanup();
 
 // The number of bytes received (0 when the peer has closed the connection) or
 // SOCKET_ERROR with the reason in WSAGetLastError.

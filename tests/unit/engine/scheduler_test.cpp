@@ -103,4 +103,16 @@ TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunOnTheNextUpdate) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
 }
 
+TEST_F(SchedulerTest, APerFrameCallbackRunsEveryFrameUntilItsTargetIsUnscheduled) {
+    int frames = 0;
+    scheduler.schedulePerFrame([&](float) { ++frames; }, &a, 0, false);
+    scheduler.schedulePerFrame([&](float) { calls.push_back("paused"); }, &b, 0, true);
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    scheduler.unscheduleAllForTarget(&a);
+    scheduler.update(0.1f);
+    EXPECT_EQ(2, frames);
+    EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace
