@@ -1,13 +1,22 @@
 #include "lib/runtime/DebugRuntime.h"
 
+#include <cstdio>
 #include <vector>
 
 #include <windows.h>
+#include <xxhash.h>
 
+#include "app/HostDeviceInfo.h"
 #include "app/PathText.h"
+#include "app/ProjectManifest.h"
+#include "engine/base/EngineVersion.h"
 #include "engine/platform/FileUtils.h"
 #include "lib/runtime/FileServer.h"
+#include "lib/runtime/HTTPRequest.h"
+#include "lib/runtime/RuntimeCCSImpl.h"
+#include "lib/runtime/debug_runtime_helpers.h"
 #include "lib/runtime/replace_all.h"
+#include "lib/runtime/usage_event_settings.h"
 
 std::string lastProjectRoot;
 
@@ -37,7 +46,10 @@ std::string executable_folder() {
 }  // namespace
 
 DebugRuntime* DebugRuntime::getInstance() {
-    if (!instance) instance = new DebugRuntime();
+    if (!instance) {
+        instance = new DebugRuntime();
+        instance->registerRuntime(RuntimeCCSImpl::create(), STUDIO);
+    }
     return instance;
 }
 
@@ -61,4 +73,63 @@ void DebugRuntime::setProjectRoot(const std::string& projectFolder) {
     paths.insert(paths.begin(), first.begin(), first.end());
     paths.insert(paths.begin(), FileServer::getInstance()->getReceiveFolder());
     files->setSearchPaths(paths);
+}
+
+void DebugRuntime::registerRuntime(RuntimeProtocol* runtime, int kind) {
+    std::unique_ptr<RuntimeProtocol>& entry = _runtimes[kind];
+    if (!entry) entry.reset(runtime);
+    else delete runtime;
+}
+
+void DebugRuntime::syncManifest() {
+    std::string entry = _launchConfig.getEntryScriptPath();
+    const std::string folder = _launchConfig.getProjectFolder();
+    if (entry.find(folder) != std::string::npos) entry.erase(0, folder.size());
+    replace_all(entry, "\\", "/");
+    ProjectManifest* manifest = ProjectManifest::getInstance();
+    manifest->setStartScript(entry);
+    manifest->setListenAddress(_launchConfig.getListenAddress());
+}
+
+void DebugRuntime::selectRuntime() {
+    syncManifest();
+    const std::string script = ProjectManifest::getInstance()->getStartScript();
+    auto has = [&script](const char* text) { return script.rfind(text) != std::string::npos; };
+    if (has(".lua") || has(".luac")) {
+        _runtimeName = "lua";
+        _currentRuntime = runtimeOfKind(LUA);
+    } else if (has(".js") || has(".jsc")) {
+        _runtimeName = "js";
+        _currentRuntime = runtimeOfKind(JAVASCRIPT);
+    } else if (has(".csb") || has(".csd")) {
+        _runtimeName = "ccs";
+        _currentRuntime = runtimeOfKind(STUDIO);
+    }
+}
+
+void DebugRuntime::launchProject(const std::string& entry) {
+    apply_design_resolution();
+    if (_currentRuntime) _currentRuntime->startEntry(entry);
+    sendStartEvent();
+}
+
+void DebugRuntime::sendUsageEvent(const std::string& action) {
+    // Without a collection URL nothing is sent, so no built-in address is ever contacted.
+    const std::string url = usage_event_url();
+    if (!_usageEventEnabled || url.empty()) return;
+
+    const std::string user = HostDeviceInfo::getInstance()->getUserId();
+    char clientId[64] = {};
+    std::snprintf(clientId, sizeof clientId, "%x", static_cast<unsigned>(XXH32(user.data(), user.size(), 0)));
+
+    auto* request = engine::extra::HTTPRequest::createForUrl(nullptr, url.c_str(), engine::extra::HTTPRequest::POST);
+    request->putFormValue("v", "1");
+    request->putFormValue("tid", usage_event_tracking_id().c_str());
+    request->putFormValue("cid", clientId);
+    request->putFormValue("t", "event");
+    request->putFormValue("an", "simulator");
+    request->putFormValue("av", engine::engineVersion());
+    request->putFormValue("ec", "win");
+    request->putFormValue("ea", action.c_str());
+    request->startTransfer();
 }
