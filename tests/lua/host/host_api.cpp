@@ -8,6 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "host_debug_runtime.h"
+#include "host_http.h"
 #include "host_input.h"
 
 namespace {
@@ -60,6 +62,8 @@ void install_host_api(lua_State* L) {
         {"touch", host_touch},
         {"key", host_key},
         {"accelerate", host_accelerate},
+        {"debug_runtime", host_debug_runtime},
+        {"http", host_http},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.

@@ -1,0 +1,1 @@
+Type="Node" is not a document <PropertyGroup
