@@ -11,6 +11,7 @@ add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/scalar_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tolua_fix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_conversions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/binding_kit.cpp
 )
 target_include_directories(manual_values PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(manual_values PUBLIC platform_engine tolua PkgConfig::LUA51)
