@@ -4,7 +4,8 @@
 // the registration of its class. A binding function is a body run by
 // binding::bound, which brackets it with bound_call_enter / bound_call_leave.
 // A failed check unwinds the body as a C++ exception, so its destructors run,
-// and bound raises the Lua error once the body's frames are gone.
+// and bound raises the Lua error once the body's frames are gone. A body
+// therefore raises nothing itself: a fixed text goes through Checks::fail.
 //
 //   int registerScriptTapHandler(lua_State* L, binding::Checks& check) {
 //       auto* item = check.self<engine::MenuItem>("cc.MenuItem", "cc.MenuItem:registerScriptTapHandler");
@@ -76,7 +77,8 @@ public:
     }
 
     // The type-tested style: tolua++'s tests of positions 1 to n and nothing
-    // after them, "#ferror in function '<name>'." on the first that fails.
+    // after them, "#ferror in function '<name>'." on the first that fails. Runs
+    // before the body changes the stack: the report reads the failing argument.
     void types(const char* name, std::initializer_list<TypeTest> tests) const;
     // Its self test: "invalid 'self' in function '<name>'" for a null self.
     template <class T>
