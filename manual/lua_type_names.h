@@ -107,6 +107,8 @@ void push_object_map(lua_State* L, const engine::Map<std::string, T*>& objects) 
     push_recorded_objects<T>(L, objects);
 }
 
+// Elements that are no user data are skipped; a user datum that is no engine
+// object (a file handle, a value class) fails the read.
 template <class Element>
 bool read_object_vector(lua_State* L, int index, engine::Vector<Element*>* out, const char* = "") {
     if (!L || !out) return false;
@@ -116,9 +118,14 @@ bool read_object_vector(lua_State* L, int index, engine::Vector<Element*>* out, 
     for (int i = 1; i <= count; ++i) {
         lua_pushnumber(L, i);
         lua_gettable(L, index);
-        if (lua_isuserdata(L, -1)) {
-            if (Element* element = object_from_box<Element>(tolua_tousertype(L, -1, nullptr)))
-                out->pushBack(element);
+        const int element = lua_gettop(L);
+        if (lua_isuserdata(L, element)) {
+            if (!is_usertype_arg(L, element, "cc.Ref", 0)) {
+                lua_pop(L, 1);
+                return false;
+            }
+            if (Element* object = object_from_box<Element>(tolua_tousertype(L, element, nullptr)))
+                out->pushBack(object);
         }
         lua_pop(L, 1);
     }

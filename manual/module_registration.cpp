@@ -5,6 +5,7 @@
 #include "extensions/lua/preload.h"
 #include "manual/3d/3d_script_module.h"
 #include "manual/audio/audio_script_module.h"
+#include "manual/binding_kit.h"
 #include "manual/builder/ccb_script_module.h"
 #include "manual/extension/extension_script_module.h"
 #include "manual/navmesh/navmesh_script_module.h"
@@ -24,20 +25,12 @@ int preload_socket_entries(lua_State* L) {
 
 }  // namespace
 
-int register_into_global_table(lua_State* L, std::initializer_list<int (*)(lua_State*)> registrations) {
-    lua_getfield(L, LUA_GLOBALSINDEX, "_G");
-    if (lua_type(L, -1) == LUA_TTABLE)
-        for (auto* registration : registrations) registration(L);
-    lua_pop(L, 1);
-    return 1;
-}
-
 int register_sound_script_module(lua_State* L) {
-    return register_into_global_table(L, {register_simple_audio_auto_bindings});
+    return binding::register_into_global_table(L, {register_simple_audio_auto_bindings});
 }
 
 int register_network_script_module(lua_State* L) {
-    return register_into_global_table(L, {preload_socket_entries, register_websocket_bindings,
+    return binding::register_into_global_table(L, {preload_socket_entries, register_websocket_bindings,
                                           register_websocket_handlers, register_xml_http_request_bindings,
                                           register_downloader_bindings});
 }

@@ -1,6 +1,7 @@
 # The registry of engine objects and handlers, the type-name maps and the value
 # conversions: the layer the engine's generated bindings are written against.
 add_library(manual_values STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/binding_kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bound_call.cpp
   ${CMAKE_CURRENT_LIST_DIR}/container_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_conversions.cpp

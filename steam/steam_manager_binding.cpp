@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "manual/binding_kit.h"
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
 #include "steam/SteamManager.h"
@@ -14,20 +15,14 @@ namespace {
 // Twice the ticket buffer: every byte becomes two digits.
 constexpr std::size_t kTokenTextBytes = 2 * 1024;
 
-int lua_steam_SteamManager_getInstance(lua_State* L) {
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0)
-        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d\n ", "SteamManager:getInstance",
-                          argc, 0);
+int getInstance(lua_State* L, binding::Checks& check) {
+    check.count("SteamManager:getInstance", 0, binding::kCountTextBlankAfterNewline);
     push_object<SteamManager>(L, "SteamManager", SteamManager::getInstance());
     return 1;
 }
 
-int lua_steam_SteamManager_getUserToken(lua_State* L) {
-    const int argc = lua_gettop(L) - 1;
-    if (argc != 0)
-        return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d \n", "SteamManager:getUserToken",
-                          argc, 0);
+int getUserToken(lua_State* L, binding::Checks& check) {
+    check.count("SteamManager:getUserToken", 0, binding::kCountTextBlankBeforeNewline);
     // Copied out of the string first: pushing may raise, and no destructor may
     // be pending when it does.
     char text[kTokenTextBytes];
@@ -44,11 +39,11 @@ int lua_steam_SteamManager_getUserToken(lua_State* L) {
 }  // namespace
 
 int register_steam_manager_class(lua_State* L) {
-    declare_lua_class(L, "SteamManager", "SteamManager", "", typeid(SteamManager).name(), true);
-    tolua_beginmodule(L, "SteamManager");
-    tolua_function(L, "getUserToken", lua_steam_SteamManager_getUserToken);
-    tolua_function(L, "getInstance", lua_steam_SteamManager_getInstance);
-    tolua_endmodule(L);
+    binding::declare_class(L, {"SteamManager", "SteamManager", "", typeid(SteamManager).name(), true},
+                           {
+                               {"getUserToken", binding::bound<getUserToken>},
+                               {"getInstance", binding::bound<getInstance>},
+                           });
     return 1;
 }
 

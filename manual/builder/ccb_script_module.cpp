@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "manual/binding_kit.h"
 #include "manual/builder/CCBProxy.h"
 #include "manual/lua_type_names.h"
-#include "manual/module_registration.h"
 #include "manual/tolua_fix.h"
 #include "platform/bindings/auto_bindings.h"
 
@@ -29,5 +29,5 @@ int register_ccb_script_extensions(lua_State* L) {
 }
 
 int register_ccb_script_module(lua_State* L) {
-    return register_into_global_table(L, {register_ccb_auto_bindings, register_ccb_script_extensions});
+    return binding::register_into_global_table(L, {register_ccb_auto_bindings, register_ccb_script_extensions});
 }

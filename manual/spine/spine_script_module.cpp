@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
+#include "manual/binding_kit.h"
 #include "manual/lua_type_names.h"
-#include "manual/module_registration.h"
 #include "manual/spine/LuaSkeletonAnimation.h"
 #include "platform/bindings/auto_bindings.h"
 
@@ -14,5 +14,5 @@ int register_spine_script_extensions(lua_State*) {
 }
 
 int register_spine_script_module(lua_State* L) {
-    return register_into_global_table(L, {register_spine_auto_bindings, register_spine_script_extensions});
+    return binding::register_into_global_table(L, {register_spine_auto_bindings, register_spine_script_extensions});
 }

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
+#include "manual/binding_kit.h"
 #include "manual/lua_type_names.h"
-#include "manual/module_registration.h"
 #include "manual/studio/CustomGUIReader.h"
 #include "manual/tolua_fix.h"
 #include "platform/bindings/auto_bindings.h"
@@ -19,6 +19,6 @@ int register_custom_gui_reader_type(lua_State* L) {
 }
 
 int register_studio_script_module(lua_State* L) {
-    return register_into_global_table(
+    return binding::register_into_global_table(
         L, {register_studio_auto_bindings, register_csloader_auto_bindings, register_custom_gui_reader_type});
 }

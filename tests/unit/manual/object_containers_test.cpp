@@ -55,7 +55,7 @@ TEST_F(ObjectContainersTest, MapPushKeepsKeysOfRecordedValues) {
     EXPECT_TRUE(lua_isnil(L, -1));
 }
 
-TEST_F(ObjectContainersTest, VectorReadTakesEveryUserDatumAndRetainsIt) {
+TEST_F(ObjectContainersTest, VectorReadTakesEveryEngineObjectAndRetainsIt) {
     TestNode* sprite = make<TestSprite>();
     TestNode* node = make<TestNode>();
     lua_createtable(L, 3, 0);
@@ -81,6 +81,27 @@ TEST_F(ObjectContainersTest, VectorReadTakesEveryUserDatumAndRetainsIt) {
     lua_setfield(L, -2, "key");
     EXPECT_TRUE(read_object_vector(L, 3, &out));
     EXPECT_EQ(out.size(), 2);
+}
+
+TEST_F(ObjectContainersTest, VectorReadFailsAtAUserDatumThatIsNoRef) {
+    TestNode* node = make<TestNode>();
+    TestBox box;
+    lua_createtable(L, 2, 0);
+    push_object(L, "cc.Node", node);
+    lua_rawseti(L, 1, 1);
+    push_object(L, "cc.AABB", &box);
+    lua_rawseti(L, 1, 2);
+    lua_newtable(L);
+    lua_getglobal(L, "io");
+    lua_getfield(L, -1, "stdout");
+    lua_rawseti(L, 2, 1);
+    lua_pop(L, 1);
+
+    for (int table : {1, 2}) {
+        engine::Vector<TestNode*> out;
+        EXPECT_FALSE(read_object_vector(L, table, &out)) << "table " << table;
+        EXPECT_EQ(lua_gettop(L), 2);
+    }
 }
 
 TEST_F(ObjectContainersTest, ArgumentListStopsAtAnObjectThatIsNoRef) {
