@@ -185,9 +185,11 @@ int HTTPRequest::onProgress(void* target, double, double, double, double) {
 
 void HTTPRequest::abandon() {
     _watcher = nullptr;
-    int expected = CREATED;
-    if (!_state.compare_exchange_strong(expected, CANCELLED) && expected == IN_PROGRESS)
-        _state.compare_exchange_strong(expected, CANCELLED);
+    // Compared and set at once: a transfer that ends meanwhile keeps its outcome.
+    for (int from : {CREATED, IN_PROGRESS}) {
+        int expected = from;
+        if (_state.compare_exchange_strong(expected, CANCELLED)) return;
+    }
 }
 
 void HTTPRequest::pollTransfer(float) {

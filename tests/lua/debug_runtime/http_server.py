@@ -36,7 +36,10 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, bytes(ord("a") + i % 26 for i in range(100000)))
         elif self.path == "/slow":
             quit_requested.wait(30)
-            self.answer(200, b"late")
+            try:
+                self.answer(200, b"late")
+            except OSError:
+                pass  # the client gave up long ago
         elif self.path == "/collected":
             with collected_lock:
                 self.answer(200, b"".join(body + b"\n" for body in collected))
