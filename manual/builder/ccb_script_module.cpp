@@ -6,7 +6,7 @@
 #include "manual/lua_type_names.h"
 #include "manual/module_registration.h"
 #include "manual/tolua_fix.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "manual/extension/extension_script_module.h"
 
 #include "manual/module_registration.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 int register_extension_script_module(lua_State* L) { return register_into_global_table(L, {register_extension_auto_bindings}); }
