@@ -4,6 +4,7 @@
 
 namespace bindings {
 
+// Modules that bind no class of their own yet.
 const Module physics_module{"cc", "lua_engine_physics", {}};
 const Module csloader_module{"cc", "lua_engine_csloader", {}};
 const Module the_3d_module{"cc", "lua_engine_3d", {}};
@@ -13,9 +14,9 @@ const Module audio_engine_module{"ccexp", "lua_engine_audioengine", {}};
 
 void declare_class_names() {
     static const Module* const modules[] = {
-        &core_module,  &experimental_module, &physics_module,      &simple_audio_module, &ccb_module,
-        &studio_module, &csloader_module,    &ui_module,           &extension_module,    &spine_module,
-        &the_3d_module, &audio_engine_module, &physics3d_module,   &navmesh_module,
+        &core_module,      &experimental_module, &physics_module, &simple_audio_module, &ccb_module,
+        &studio_module,    &csloader_module,     &ui_module,      &extension_module,    &spine_module,
+        &the_3d_module,    &audio_engine_module, &physics3d_module, &navmesh_module,
     };
     for (const Module* module : modules)
         for (const Class* c : module->classes) *c->luaName = c->luaType;
