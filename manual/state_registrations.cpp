@@ -7,7 +7,7 @@
 #include "manual/engine/script_handler_mgr.h"
 #include "manual/gl/gl_bindings.h"
 #include "manual/lua_type_names.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 void run_state_registrations(lua_State* L) {
     static int (*const registrations[])(lua_State*) = {
