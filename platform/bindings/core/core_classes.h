@@ -19,7 +19,6 @@ extern const Class action_instant_class;
 extern const Class call_func_class;
 extern const Class call_func_n_class;
 extern const Class component_class;
-extern const Class component_lua_class;
 extern const Class touch_class;
 extern const Class director_class;
 extern const Class scheduler_class;

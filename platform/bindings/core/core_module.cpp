@@ -18,7 +18,6 @@ const Module core_module{"cc", "lua_engine", {
     &core::call_func_class,
     &core::call_func_n_class,
     &core::component_class,
-    &core::component_lua_class,
     &core::touch_class,
     &core::director_class,
     &core::scheduler_class,
