@@ -8,6 +8,7 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 set(dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(manual_runtime STATIC
   ${dir}/component_lua.cpp
+  ${dir}/component_lua_binding.cpp
   ${dir}/lua_engine.cpp
   ${dir}/lua_engine_events.cpp
   ${dir}/lua_engine_handler_events.cpp
@@ -37,10 +38,7 @@ add_library(manual_core STATIC
 target_link_libraries(manual_core
   PUBLIC manual_runtime platform_bindings
   PRIVATE extensions_lua)
-# The one cycle: LuaStack::init calls these lists, which sit above the modules
-# that call the runtime, and the generated bindings they run use the runtime's
-# script component. The linker gets the cycle three times, enough for the
-# longest chain of calls through it: stack, state registrations, generated
-# bindings, script component.
+# The one cycle: LuaStack::init runs the state registrations, which sit above
+# the binding modules that call back into the runtime.
 target_link_libraries(manual_runtime INTERFACE manual_core)
-set_property(TARGET manual_core PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+set_property(TARGET manual_core PROPERTY LINK_INTERFACE_MULTIPLICITY 2)

@@ -14,7 +14,7 @@
 #include "manual/spine/spine_script_module.h"
 #include "manual/studio/studio_script_module.h"
 #include "manual/ui/ui_script_module.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 int main(int argc, char** argv) {
     lua_State* L = luaL_newstate();

@@ -1,7 +1,7 @@
 #include "manual/3d/3d_script_module.h"
 
+#include "engine/lua_bindings/auto_bindings.h"
 #include "manual/binding_kit.h"
-#include "platform/bindings/auto_bindings.h"
 
 int register_3d_script_module(lua_State* L) {
     return binding::register_into_global_table(L, {register_3d_auto_bindings});

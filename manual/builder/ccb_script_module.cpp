@@ -6,7 +6,7 @@
 #include "manual/builder/CCBProxy.h"
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "manual/binding_kit.h"
 #include "manual/lua_type_names.h"
 #include "manual/spine/LuaSkeletonAnimation.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 int register_spine_script_extensions(lua_State*) {
     lua_type_by_cpp_type[typeid(LuaSkeletonAnimation).name()] = "sp.SkeletonAnimation";

@@ -6,7 +6,7 @@
 #include "manual/lua_type_names.h"
 #include "manual/studio/CustomGUIReader.h"
 #include "manual/tolua_fix.h"
-#include "platform/bindings/auto_bindings.h"
+#include "engine/lua_bindings/auto_bindings.h"
 
 int register_custom_gui_reader_type(lua_State* L) {
     toluafix_open(L);

@@ -15,6 +15,7 @@
 #include "manual/lua_type_names.h"
 #include "manual/conversions.h"
 #include "manual/scalar_conversions.h"
+#include "manual/tolua_fix.h"
 
 namespace bindings {
 
@@ -30,6 +31,19 @@ const char* lua_name_or(const char* fallback) {
     return name ? name : fallback;
 }
 
+// A Lua function argument: the handler id the function is kept under, which
+// the callee owns from then on.
+struct LuaFunction {
+    int handler;
+};
+
+// A Lua function found at an argument position, kept under a handler id only
+// once its overload is chosen, so an overload that fails to convert leaks none.
+struct FunctionArg {
+    int index = 0;
+    int handler = 0;
+};
+
 // What an argument is read into: the decayed type, with texts held as strings.
 template <class A>
 struct ArgStorage {
@@ -39,13 +53,29 @@ template <>
 struct ArgStorage<const char*> {
     using type = std::string;
 };
+template <>
+struct ArgStorage<LuaFunction> {
+    using type = FunctionArg;
+};
 
 template <class A, class S>
 decltype(auto) pass_arg(S& stored) {
     if constexpr (std::is_same_v<A, const char*>)
         return stored.c_str();
+    else if constexpr (std::is_same_v<A, LuaFunction>)
+        return LuaFunction{stored.handler};
     else
         return static_cast<S&>(stored);
+}
+
+// Runs once the overload is chosen; only a Lua function has anything to keep.
+template <class S>
+void keep_arg(lua_State*, S*) {}
+inline void keep_arg(lua_State* L, FunctionArg* arg) { arg->handler = toluafix_store_function(L, arg->index, 0); }
+
+inline bool read_arg(lua_State* L, int index, FunctionArg* out) {
+    out->index = index;
+    return lua_isfunction(L, index);
 }
 
 inline bool read_arg(lua_State* L, int index, bool* out) { return read_boolean(L, index, out); }

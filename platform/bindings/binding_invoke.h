@@ -2,9 +2,9 @@
 
 // Turns C++ functions into Lua functions with the error texts of generated
 // bindings. One Lua function may stand for several overloads: the first whose
-// argument count matches and whose arguments all convert is called.
+// argument count matches and whose arguments all convert is called. Trailing
+// arguments a call leaves out are taken from the function's defaults.
 
-#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -12,17 +12,18 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include "manual/bound_call.h"
 #include "platform/bindings/binding_args.h"
 
 namespace bindings {
 
-// Names one bound function; kept for the life of the process.
+// Names one bound function; the texts it points to live for the process, and
+// error texts are composed from them only when an error is raised.
 struct FunctionInfo {
-    std::string luaName;      // "cc.Node:setPosition"
-    std::string selfType;     // "cc.Node"
-    std::string badSelf;      // "#ferror in function 'lua_engine_Node_setPosition'."
-    std::string nullSelf;     // "invalid 'cobj' in function 'lua_engine_Node_setPosition'"
-    std::string badArguments; // "invalid arguments in function 'lua_engine_Node_setPosition'"
+    const char* prefix;   // "lua_engine"
+    const char* luaType;  // "cc.Node"
+    const char* name;     // "setPosition"
+    int defaults;         // trailing default values, upvalues 2 and on
 };
 
 template <class F>
@@ -61,16 +62,33 @@ bool read_args([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, Tuple&
     return (read_arg(L, first + static_cast<int>(I), &std::get<I>(stored)) && ...);
 }
 
+template <class Tuple, std::size_t... I>
+void keep_args([[maybe_unused]] lua_State* L, Tuple& stored, std::index_sequence<I...>) {
+    (keep_arg(L, &std::get<I>(stored)), ...);
+}
+
 enum class Outcome { Pending, Done, WrongCount, BadArguments, BadSelf, NullSelf };
 
 // Plain data only: it lives across the point where an error may be raised.
 struct CallState {
     Outcome outcome = Outcome::Pending;
+    int argc = 0;
     int results = 0;
     int expected = 0;
     bool countMatched = false;
     tolua_Error error{};
 };
+
+// Whether a call's arguments fit `arity` parameters; pushes the defaults that
+// complete them when they do.
+bool take_count(lua_State* L, const FunctionInfo* info, CallState* state, int arity);
+
+// Records the argument count and checks the object or class the call is made
+// on (position 1).
+bool start_call(lua_State* L, const FunctionInfo* info, CallState* state, bool method);
+
+// Raises the error of a call that did not complete; does not return.
+int raise_call_error(lua_State* L, const FunctionInfo* info, CallState* state);
 
 // Calls `f` with the converted arguments and pushes its result; returns the result count.
 template <bool Method, class Result, class Callable>
@@ -118,13 +136,13 @@ struct Overload {
 
     using SelfType = typename SelfOf<Sig, selfInArgs>::type;
 
-    static bool attempt(lua_State* L, CallState* state) {
-        const int argc = lua_gettop(L) - 1;
-        state->expected = arity;
-        if (argc != arity) return false;
-        state->countMatched = true;
+    static bool attempt(lua_State* L, const FunctionInfo* info, CallState* state) {
+        if (!take_count(L, info, state, arity)) return false;
         typename Storage<LuaArgs>::type stored;
-        if (!read_args(L, 2, stored, std::make_index_sequence<arity>())) return false;
+        if (!read_args(L, 2, stored, std::make_index_sequence<arity>())) {
+            lua_settop(L, state->argc + 1);
+            return false;
+        }
 
         SelfType* self = nullptr;
         if constexpr (Method) {
@@ -134,6 +152,7 @@ struct Overload {
                 return true;
             }
         }
+        keep_args(L, stored, std::make_index_sequence<arity>());
         state->results = invoke(L, self, stored, std::make_index_sequence<arity>());
         state->outcome = Outcome::Done;
         return true;
@@ -155,42 +174,22 @@ struct Overload {
 
 template <bool Method, auto... F>
 void dispatch(lua_State* L, const FunctionInfo* info, CallState* state) {
-    const int top = lua_gettop(L);
-    const bool selfOk = Method ? tolua_isusertype(L, 1, info->selfType.c_str(), 0, &state->error)
-                               : tolua_isusertable(L, 1, info->selfType.c_str(), 0, &state->error);
-    lua_settop(L, top);  // the user-type test can leave values behind for a foreign user datum
-    if (!selfOk) {
-        state->outcome = Outcome::BadSelf;
-        return;
-    }
-    if ((Overload<Method, F>::attempt(L, state) || ...)) return;
+    if (!start_call(L, info, state, Method)) return;
+    if ((Overload<Method, F>::attempt(L, info, state) || ...)) return;
     state->outcome = state->countMatched ? Outcome::BadArguments : Outcome::WrongCount;
 }
 
-// The Lua function; its one upvalue is the FunctionInfo.
+// The Lua function; upvalue 1 is its FunctionInfo. Every C++ frame of the call
+// is gone before the bound call ends and before any error is raised.
 template <bool Method, auto... F>
 int entry(lua_State* L) {
     const auto* info = static_cast<const FunctionInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
     CallState state;
+    engine::bound_call_enter();
     dispatch<Method, F...>(L, info, &state);
-    switch (state.outcome) {
-        case Outcome::Done:
-            return state.results;
-        case Outcome::WrongCount:
-            return luaL_error(L, "%s has wrong number of arguments: %d, was expecting %d \n", info->luaName.c_str(),
-                              lua_gettop(L) - 1, state.expected);
-        case Outcome::BadSelf:
-            tolua_error(L, info->badSelf.c_str(), &state.error);
-            return 0;
-        case Outcome::NullSelf:
-            tolua_error(L, info->nullSelf.c_str(), nullptr);
-            return 0;
-        case Outcome::BadArguments:
-        case Outcome::Pending:
-            break;
-    }
-    tolua_error(L, info->badArguments.c_str(), nullptr);
-    return 0;
+    engine::bound_call_leave(L);
+    if (state.outcome == Outcome::Done) return state.results;
+    return raise_call_error(L, info, &state);
 }
 
 }  // namespace bindings

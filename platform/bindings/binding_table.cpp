@@ -1,46 +1,63 @@
 #include "platform/bindings/binding_table.h"
 
+#include <cstring>
+
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
+#include "platform/bindings/modules.h"
 
 namespace bindings {
 
-Module::Class& Module::addClass(const char* luaType, const char* base, const char* cppType,
-                                std::initializer_list<Member> members, bool record) {
-    Class& c = _classes.emplace_back();
-    c.luaType = luaType;
-    const std::size_t dot = c.luaType.rfind('.');
-    c.className = dot == std::string::npos ? c.luaType : c.luaType.substr(dot + 1);
-    c.base = base;
-    c.cppType = cppType;
-    c.record = record;
-    c.members.assign(members.begin(), members.end());
-    for (const Member& m : c.members) {
-        const std::string binding = _prefix + "_" + c.className + "_" + m.name;
-        c.infos.push_back({c.luaType + ":" + m.name, c.luaType, "#ferror in function '" + binding + "'.",
-                           "invalid 'cobj' in function '" + binding + "'",
-                           "invalid arguments in function '" + binding + "'"});
-    }
-    return c;
+namespace {
+
+const char* class_name(const char* luaType) {
+    const char* dot = std::strrchr(luaType, '.');
+    return dot ? dot + 1 : luaType;
 }
 
-void Module::registerInto(lua_State* L) const {
+void push_default(lua_State* L, const DefaultValue& value) {
+    switch (value.kind) {
+        case DefaultValue::Kind::Boolean:
+            lua_pushboolean(L, value.number != 0);
+            break;
+        case DefaultValue::Kind::Number:
+            lua_pushnumber(L, value.number);
+            break;
+        case DefaultValue::Kind::Text:
+            lua_pushstring(L, value.text);
+            break;
+    }
+}
+
+// The closure of one member: its FunctionInfo, then its default values.
+void push_member(lua_State* L, const Module& module, const Class& c, const Member& m) {
+    auto* info = static_cast<FunctionInfo*>(lua_newuserdata(L, sizeof(FunctionInfo)));
+    *info = {module.prefix, c.luaType, m.name, m.defaults.count};
+    for (int i = 0; i < m.defaults.count; ++i) push_default(L, m.defaults.values[i]);
+    lua_pushcclosure(L, m.entry, 1 + m.defaults.count);
+}
+
+}  // namespace
+
+int register_module(lua_State* L, const Module& module) {
+    declare_class_names();
     toluafix_open(L);
-    for (const Class& c : _classes) tolua_usertype(L, c.luaType.c_str());
-    tolua_module(L, _module.c_str(), 0);
-    tolua_beginmodule(L, _module.c_str());
-    for (const Class& c : _classes) {
-        declare_lua_class(L, c.className.c_str(), c.luaType.c_str(), c.base.c_str(), c.cppType.c_str(), c.record);
-        tolua_beginmodule(L, c.className.c_str());
-        for (std::size_t i = 0; i < c.members.size(); ++i) {
-            lua_pushstring(L, c.members[i].name);
-            lua_pushlightuserdata(L, const_cast<FunctionInfo*>(&c.infos[i]));
-            lua_pushcclosure(L, c.members[i].entry, 1);
+    for (const Class* c : module.classes) tolua_usertype(L, c->luaType);
+    tolua_module(L, module.module, 0);
+    tolua_beginmodule(L, module.module);
+    for (const Class* c : module.classes) {
+        const char* name = class_name(c->luaType);
+        declare_lua_class(L, name, c->luaType, c->base, c->cppType, c->record);
+        tolua_beginmodule(L, name);
+        for (const Member& m : c->members) {
+            lua_pushstring(L, m.name);
+            push_member(L, module, *c, m);
             lua_rawset(L, -3);
         }
         tolua_endmodule(L);
     }
     tolua_endmodule(L);
+    return 1;
 }
 
 }  // namespace bindings

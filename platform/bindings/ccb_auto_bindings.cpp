@@ -1,23 +1,17 @@
 #include "engine/builder/CCBAnimationManager.h"
 #include "engine/builder/CCBReader.h"
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
+#include "platform/bindings/modules.h"
+
+namespace bindings {
 
 namespace {
 
-const bindings::Module& ccb_module() {
-    static const bindings::Module module = [] {
-        bindings::Module m("cc", "lua_engine_builder");
-        m.add<builder::CCBReader>("cc.CCBReader", "cc.Ref", {});
-        m.add<builder::CCBAnimationManager>("cc.CCBAnimationManager", "cc.Ref", {});
-        return m;
-    }();
-    return module;
-}
+const Class ccb_reader_class = declare<builder::CCBReader>("cc.CCBReader", "cc.Ref", {});
+const Class ccb_animation_manager_class =
+    declare<builder::CCBAnimationManager>("cc.CCBAnimationManager", "cc.Ref", {});
 
 }  // namespace
 
-int register_ccb_auto_bindings(lua_State* L) {
-    ccb_module().registerInto(L);
-    return 1;
-}
+const Module ccb_module{"cc", "lua_engine_builder", {&ccb_reader_class, &ccb_animation_manager_class}};
+
+}  // namespace bindings

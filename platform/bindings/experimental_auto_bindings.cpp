@@ -1,23 +1,18 @@
 #include "engine/experimental/TMXLayer.h"
 #include "engine/experimental/TMXTiledMap.h"
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
+#include "platform/bindings/modules.h"
+
+namespace bindings {
 
 namespace {
 
-const bindings::Module& experimental_module() {
-    static const bindings::Module module = [] {
-        bindings::Module m("ccexp", "lua_engine_experimental");
-        m.add<engine::experimental::TMXLayer>("ccexp.TMXLayer", "cc.Node", {});
-        m.add<engine::experimental::TMXTiledMap>("ccexp.TMXTiledMap", "cc.Node", {});
-        return m;
-    }();
-    return module;
-}
+using namespace engine::experimental;
+
+const Class tmx_layer_class = declare<TMXLayer>("ccexp.TMXLayer", "cc.Node", {});
+const Class tmx_tiled_map_class = declare<TMXTiledMap>("ccexp.TMXTiledMap", "cc.Node", {});
 
 }  // namespace
 
-int register_experimental_auto_bindings(lua_State* L) {
-    experimental_module().registerInto(L);
-    return 1;
-}
+const Module experimental_module{"ccexp", "lua_engine_experimental", {&tmx_layer_class, &tmx_tiled_map_class}};
+
+}  // namespace bindings

@@ -1,23 +1,17 @@
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
+#include "platform/bindings/modules.h"
 #include "spine/SkeletonAnimation.h"
 #include "spine/SkeletonRenderer.h"
 
+namespace bindings {
+
 namespace {
 
-const bindings::Module& spine_module() {
-    static const bindings::Module module = [] {
-        bindings::Module m("sp", "lua_engine_spine");
-        m.add<spine::SkeletonRenderer>("sp.SkeletonRenderer", "cc.Node", {});
-        m.add<spine::SkeletonAnimation>("sp.SkeletonAnimation", "sp.SkeletonRenderer", {});
-        return m;
-    }();
-    return module;
-}
+const Class skeleton_renderer_class = declare<spine::SkeletonRenderer>("sp.SkeletonRenderer", "cc.Node", {});
+const Class skeleton_animation_class =
+    declare<spine::SkeletonAnimation>("sp.SkeletonAnimation", "sp.SkeletonRenderer", {});
 
 }  // namespace
 
-int register_spine_auto_bindings(lua_State* L) {
-    spine_module().registerInto(L);
-    return 1;
-}
+const Module spine_module{"sp", "lua_engine_spine", {&skeleton_renderer_class, &skeleton_animation_class}};
+
+}  // namespace bindings

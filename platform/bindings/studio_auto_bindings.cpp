@@ -1,36 +1,23 @@
 #include "engine/studio/Armature.h"
 #include "engine/studio/Bone.h"
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
+#include "platform/bindings/modules.h"
+
+namespace bindings {
 
 namespace {
 
 using namespace engine::studio;
-using bindings::function;
 
-using CreateArmature = Armature* (*)();
-using CreateNamedArmature = Armature* (*)(const std::string&);
-using CreateBone = Bone* (*)();
-using CreateNamedBone = Bone* (*)(const std::string&);
-
-const bindings::Module& studio_module() {
-    static const bindings::Module module = [] {
-        bindings::Module m("ccs", "lua_engine_studio");
-        m.add<Armature>("ccs.Armature", "cc.Node", {
-            function<static_cast<CreateArmature>(&Armature::create),
-                     static_cast<CreateNamedArmature>(&Armature::create)>("create"),
-        });
-        m.add<Bone>("ccs.Bone", "cc.Node", {
-            function<static_cast<CreateBone>(&Bone::create), static_cast<CreateNamedBone>(&Bone::create)>("create"),
-        });
-        return m;
-    }();
-    return module;
-}
+const Class armature_class = declare<Armature>("ccs.Armature", "cc.Node", {
+    function<overload<Armature* (*)()>(&Armature::create),
+             overload<Armature* (*)(const std::string&)>(&Armature::create)>("create"),
+});
+const Class bone_class = declare<Bone>("ccs.Bone", "cc.Node", {
+    function<overload<Bone* (*)()>(&Bone::create), overload<Bone* (*)(const std::string&)>(&Bone::create)>("create"),
+});
 
 }  // namespace
 
-int register_studio_auto_bindings(lua_State* L) {
-    studio_module().registerInto(L);
-    return 1;
-}
+const Module studio_module{"ccs", "lua_engine_studio", {&armature_class, &bone_class}};
+
+}  // namespace bindings

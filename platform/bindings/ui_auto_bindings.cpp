@@ -1,25 +1,20 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
+#include "platform/bindings/modules.h"
+
+namespace bindings {
 
 namespace {
 
-const bindings::Module& ui_module() {
-    static const bindings::Module module = [] {
-        bindings::Module m("ccui", "lua_engine_ui");
-        m.add<engine::ui::Widget>("ccui.Widget", "cc.Node", {});
-        m.add<engine::ui::Layout>("ccui.Layout", "ccui.Widget", {});
-        m.add<engine::ui::ScrollView>("ccui.ScrollView", "ccui.Layout", {});
-        return m;
-    }();
-    return module;
-}
+using namespace engine::ui;
+
+const Class widget_class = declare<Widget>("ccui.Widget", "cc.Node", {});
+const Class layout_class = declare<Layout>("ccui.Layout", "ccui.Widget", {});
+const Class scroll_view_class = declare<ScrollView>("ccui.ScrollView", "ccui.Layout", {});
 
 }  // namespace
 
-int register_ui_auto_bindings(lua_State* L) {
-    ui_module().registerInto(L);
-    return 1;
-}
+const Module ui_module{"ccui", "lua_engine_ui", {&widget_class, &layout_class, &scroll_view_class}};
+
+}  // namespace bindings

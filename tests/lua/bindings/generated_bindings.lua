@@ -1,6 +1,8 @@
 -- The engine's generated bindings as scripts see them: one user datum per
 -- object, pushed under its own class, and the generated error texts.
 
+local stored = require("handler_functions").stored
+
 local function root_count()
   local n = 0
   for _ in pairs(debug.getregistry().tolua_value_root) do n = n + 1 end
@@ -39,6 +41,29 @@ test("overloads are chosen by count and by what converts", function()
   expect_eq(parent:getChildrenCount(), 3)
 end)
 
+test("trailing arguments may be left out", function()
+  local parent = cc.Node:create()
+  local kept, cleaned = cc.Node:create(), cc.Node:create()
+  parent:addChild(kept)
+  parent:addChild(cleaned)
+  expect(rawequal(parent:removeChild(cleaned), parent))
+  parent:removeChild(kept, false)
+  expect_eq(parent:getChildrenCount(), 0)
+  expect_eq(kept:getParent(), nil)
+end)
+
+test("a function argument is kept under a handler id only by the call that runs", function()
+  local scheduler = cc.Director:getInstance():getScheduler()
+  local tick = function() end
+  expect_error(function() scheduler:scheduleScriptFunc(tick, "soon", false) end,
+               "invalid arguments in function 'lua_engine_Scheduler_scheduleScriptFunc'")
+  expect(not stored(tick), "a failed call keeps nothing")
+  local id = scheduler:scheduleScriptFunc(tick, 1, false)
+  expect(stored(tick))
+  scheduler:unscheduleScriptEntry(id)
+  expect(not stored(tick), "the entry dropped it")
+end)
+
 test("methods return self when the engine returns nothing", function()
   local node = cc.Node:create()
   expect(rawequal(node:setTag(5), node))
@@ -55,6 +80,7 @@ test("generated error texts", function()
     {function() node:setTag(1, 2) end, "cc.Node:setTag has wrong number of arguments: 2, was expecting 1 \n"},
     {function() node:setTag("x") end, "invalid arguments in function 'lua_engine_Node_setTag'"},
     {function() node:addChild(5) end, "invalid arguments in function 'lua_engine_Node_addChild'"},
+    {function() node:removeChild() end, "cc.Node:removeChild has wrong number of arguments: 0, was expecting 2 \n"},
     {function() cc.Node.setTag(5, 1) end, "error in function 'lua_engine_Node_setTag'."},
     {function() cc.Node.create() end, "error in function 'lua_engine_Node_create'."},
   }

@@ -1,8 +1,0 @@
-#include "platform/bindings/auto_bindings.h"
-#include "platform/bindings/binding_table.h"
-
-int register_3d_auto_bindings(lua_State* L) {
-    static const bindings::Module module("cc", "lua_engine_3d");
-    module.registerInto(L);
-    return 1;
-}

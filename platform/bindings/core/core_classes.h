@@ -1,0 +1,42 @@
+#pragma once
+
+// The class tables of the core module, one file per bound class or small family.
+
+#include "platform/bindings/binding_table.h"
+
+namespace bindings::core {
+
+extern const Class ref_class;
+extern const Class node_class;
+extern const Class scene_class;
+extern const Class layer_class;
+extern const Class sprite_class;
+extern const Class menu_item_class;
+extern const Class menu_class;
+extern const Class action_class;
+extern const Class finite_time_action_class;
+extern const Class action_instant_class;
+extern const Class call_func_class;
+extern const Class call_func_n_class;
+extern const Class component_class;
+extern const Class touch_class;
+extern const Class director_class;
+extern const Class scheduler_class;
+extern const Class event_dispatcher_class;
+extern const Class event_class;
+extern const Class event_custom_class;
+extern const Class event_touch_class;
+extern const Class event_keyboard_class;
+extern const Class event_acceleration_class;
+extern const Class event_mouse_class;
+extern const Class event_listener_class;
+extern const Class event_listener_touch_one_by_one_class;
+extern const Class event_listener_touch_all_at_once_class;
+extern const Class event_listener_keyboard_class;
+extern const Class event_listener_mouse_class;
+extern const Class event_listener_acceleration_class;
+extern const Class event_listener_custom_class;
+extern const Class device_class;
+extern const Class file_utils_class;
+
+}  // namespace bindings::core
