@@ -21,6 +21,7 @@ extern const Class call_func_n_class;
 extern const Class component_class;
 extern const Class touch_class;
 extern const Class director_class;
+extern const Class gl_view_class;
 extern const Class scheduler_class;
 extern const Class event_dispatcher_class;
 extern const Class event_class;

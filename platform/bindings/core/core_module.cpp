@@ -20,6 +20,7 @@ const Module core_module{"cc", "lua_engine", {
     &core::component_class,
     &core::touch_class,
     &core::director_class,
+    &core::gl_view_class,
     &core::scheduler_class,
     &core::event_dispatcher_class,
     &core::event_class,

@@ -2,6 +2,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/GLView.h"
 #include "platform/bindings/core/core_classes.h"
 
 namespace bindings::core {
@@ -19,6 +20,7 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::setAnimationInterval>("setAnimationInterval"),
     method<&Director::setClearColor>("setClearColor"),
     method<&Director::getTotalFrames>("getTotalFrames"),
+    method<&Director::getOpenGLView>("getOpenGLView"),
     method<&Director::getWinSize>("getWinSize"),
     method<&Director::getVisibleSize>("getVisibleSize"),
     method<&Director::getVisibleOrigin>("getVisibleOrigin"),
