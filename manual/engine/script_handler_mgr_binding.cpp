@@ -41,8 +41,10 @@ int registerScriptHandler(lua_State* L, Checks& check) {
                 {is_object("ScriptHandlerMgr"), is_object("cc.Ref"), is_function(), is_number()});
     ScriptHandlerMgr* manager = manager_at(
         L, check, "invalid 'scriptHanlderMgr' in function 'tolua_Engine_ScriptHandlerMgr_registerScriptHandler00'\n");
-    const int handler = toluafix_store_function(L, 3, 0);
-    manager->setObjectHandler(tolua_tousertype(L, 2, nullptr), handler, kind_at(L, 4));
+    // An object that is gone (or nil) can hold no handler: the function is not
+    // stored, or nothing would ever release it.
+    if (void* object = tolua_tousertype(L, 2, nullptr))
+        manager->setObjectHandler(object, toluafix_store_function(L, 3, 0), kind_at(L, 4));
     return 1;
 }
 

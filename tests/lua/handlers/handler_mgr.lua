@@ -69,8 +69,18 @@ test("a destroyed object takes its handlers with it", function()
   expect(not stored(f))
 end)
 
+test("a destroyed object takes no new handler", function()
+  local node = cc.Node:create()
+  host.step()
+  local f = function() end
+  mgr:registerScriptHandler(node, f, 0)
+  expect(not stored(f), "the function is not kept for an object that is gone")
+end)
+
 test("a nil object passes the checks and registers nothing", function()
-  expect_eq(mgr:registerScriptHandler(nil, function() end, 0), 0)
+  local f = function() end
+  expect_eq(mgr:registerScriptHandler(nil, f, 0), 0)
+  expect(not stored(f))
   expect_eq(mgr:unregisterScriptHandler(nil, 0), 0)
   expect_eq(mgr:removeObjectAllHandlers(nil), nil)
 end)
