@@ -76,7 +76,34 @@ std::size_t record_size(const char* letters, std::size_t count) {
     return walk.end;
 }
 
+// The kind of value a letter reads from or writes into its slot or element cell.
+enum LetterCell { kCellInteger, kCellReal, kCellSlice, kCellNone };
+
+LetterCell cell_of(char c) {
+    switch (c) {
+        case 'b': case 'd': case 'i': case 'p': case 'u': case 'x':
+        case 'B': case 'D': case 'I': case 'P': case 'U': case 'X': return kCellInteger;
+        case 'r': case 'R': return kCellReal;
+        case 'm': case 's': case 'M': case 'S': return kCellSlice;
+        default: return kCellNone;
+    }
+}
+
+// A letter must read and write cells the way the field's values are held, or the codec would
+// take an integer for a pointer or a pointer for an integer.
+bool letter_fits(char letter, int32_t field_type) {
+    const int wire = pb_type_wire(field_type);
+    const bool real = field_type == kPbDouble || field_type == kPbFloat;
+    switch (cell_of(letter)) {
+        case kCellInteger: return wire >= 0 && wire != kPbWireLength && !real;
+        case kCellReal: return real;
+        case kCellSlice: return wire == kPbWireLength;
+        default: return true;  // a letter without an element rule touches no cell
+    }
+}
+
 bool slot_matches(const PbPatternEntry& e, char letter) {
+    if (!letter_fits(letter, e.type)) return false;
     switch (slot_of(letter)) {
         case kLetterInt32: return e.slot_type == kPbSlotInt32;
         case kLetterInt64: return e.slot_type == kPbSlotInt64;
