@@ -348,6 +348,12 @@ int pb_lua_pattern_pack(lua_State* L) {
     auto* cells = static_cast<PbValue*>(lua_newuserdata(L, sizeof(PbValue) * (elements ? elements : 1)));
     auto* counts = static_cast<std::size_t*>(lua_newuserdata(L, sizeof(std::size_t) * (count ? count : 1)));
 
+    // A number given for an S element becomes a new string that only its stack slot holds; this
+    // table keeps each such text alive until the record is encoded.
+    lua_newtable(L);
+    const int texts = lua_gettop(L);
+    int kept = 0;
+
     bool valid = true;
     std::size_t filled = 0;
     LetterWalk walk{letters, count};
@@ -362,10 +368,12 @@ int pb_lua_pattern_pack(lua_State* L) {
         const std::size_t length = lua_objlen(L, arg);
         for (std::size_t i = 1; i <= length && filled < elements; ++i) {
             lua_rawgeti(L, arg, static_cast<int>(i));
+            const bool converted = letter == 'S' && lua_type(L, -1) == LUA_TNUMBER;
             if (element_from_lua(L, lua_gettop(L), letter, &cells[filled], &valid)) {
                 ++filled;
             }
-            lua_pop(L, 1);
+            if (converted) lua_rawseti(L, texts, ++kept);
+            else lua_pop(L, 1);
         }
         counts[walk.index - 1] = filled - first;
     }

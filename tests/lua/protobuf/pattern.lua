@@ -99,6 +99,22 @@ test("big records grow the output", function()
   pb._pattern_delete(p)
 end)
 
+test("numbers in an S array pack as their texts, even under an eager collector", function()
+  local p = pb._pattern_new(env, "test.AllTypes", "@r_s %a")
+  local numbers = {}
+  for i = 1, 200 do numbers[i] = i * 1000.5 end
+  local pause = collectgarbage("setpause", 0)
+  local stepmul = collectgarbage("setstepmul", 1000000)
+  collectgarbage()  -- a cycle ends by setting the next threshold from the new pause: every allocation collects
+  local bytes = pb._pattern_pack(p, "S", 64, numbers)
+  collectgarbage("setpause", pause)
+  collectgarbage("setstepmul", stepmul)
+  local ok, t = fx.decode(env, "test.AllTypes", bytes)
+  expect(ok)
+  expect_eq(table.concat(t.r_s, ","), table.concat(numbers, ","))
+  pb._pattern_delete(p)
+end)
+
 test("a letter that does not fit the field's type packs and unpacks nothing", function()
   local cases = {
     -- format, letters, values the fitting letters pack, the letter that does not fit, its value
