@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "app/AppDelegate.h"
@@ -33,6 +35,14 @@ void make_project_folder_absolute(LaunchConfig& config) {
         config.setProjectFolder(absolute);
         std::free(absolute);
     }
+}
+
+// A configured coordinate as a window coordinate: values beyond the range of int give its
+// nearest end, where a plain conversion would be undefined.
+int window_coordinate(float value) {
+    const double limited = std::clamp(static_cast<double>(value), static_cast<double>(INT_MIN),
+                                      static_cast<double>(INT_MAX));
+    return static_cast<int>(limited);
 }
 
 }  // namespace
@@ -159,7 +169,7 @@ int SimulatorWin::hostStart() {
     if (position.x != 0 && position.y != 0) {
         RECT rect;
         GetWindowRect(_window, &rect);
-        MoveWindow(_window, static_cast<int>(position.x), static_cast<int>(position.y), rect.right - rect.left,
+        MoveWindow(_window, window_coordinate(position.x), window_coordinate(position.y), rect.right - rect.left,
                    rect.bottom - rect.top, FALSE);
     }
     files->addSearchPath(getHostDirectory(), false);

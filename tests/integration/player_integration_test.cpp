@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "player_process.h"
 #include "x11_window.h"
@@ -115,6 +116,33 @@ TEST_F(Player, MainsResultDecidesWhetherTheLaunchSucceeded) {
         }
         const unsigned long window = x11.waitForWindow("player fixture result", kStartSeconds);
         ASSERT_NE(0u, window) << c.body << player.standardError();
+        closeAndExpectExit(player, window);
+    }
+}
+
+TEST_F(Player, WindowValuesBeyondWhatTheDisplayTakesStillGiveAUsableWindow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-position", "2147483647,2147483647"}, {"-position", "-2147483648,-2147483648"},
+        {"-scale", "1e7"}, {"-scale", "1e40"}, {"-resolution", "99999x99999"},
+        {"-resolution", "99999x99999", "-scale", "1e40"}};
+    int screenWidth = 0, screenHeight = 0;
+    x11.screenSize(screenWidth, screenHeight);
+    for (const auto& values : cases) {
+        const std::string label = values[0] + " " + values[1];
+        TemporaryFolder home("player-window");
+        home.write("project/config.json", R"({"init_cfg": {"name": "player fixture window"}})");
+        home.write("project/main.lua", "assert(io.open('ran.txt', 'w')):close()\n");
+        std::vector<std::string> arguments = {"-workdir", home.path() + "/project"};
+        arguments.insert(arguments.end(), values.begin(), values.end());
+        PlayerProcess player(arguments, home.path(), {{"XDG_DATA_HOME", home.path() + "/data"}});
+        ASSERT_TRUE(player.started()) << label;
+        ASSERT_TRUE(home.waitForFile("project/ran.txt", kStartSeconds)) << label << player.standardError();
+        const unsigned long window = x11.waitForWindow("player fixture window", kStartSeconds);
+        ASSERT_NE(0u, window) << label << player.standardError();
+        int width = 0, height = 0;
+        ASSERT_TRUE(x11.windowSize(window, width, height)) << label;
+        EXPECT_TRUE(width >= 1 && width <= screenWidth) << label << ": " << width;
+        EXPECT_TRUE(height >= 1 && height <= screenHeight) << label << ": " << height;
         closeAndExpectExit(player, window);
     }
 }

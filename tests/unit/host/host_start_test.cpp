@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <GLFW/glfw3.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -146,19 +148,20 @@ TEST_F(HostStart, TheScreensDpiBecomesTheFrameZoom) {
         int dpi;
         float zoom;
     } cases[] = {{96, 1.0f}, {119, 1.0f}, {120, 1.25f}, {143, 1.25f}, {144, 1.5f}, {191, 1.5f}, {192, 2.0f}};
+    // A frame whose window fits the display at every zoom of the table.
     for (const auto& c : cases) {
-        const Started seen = start({"player"}, c.dpi);
+        const Started seen = start({"player", "-resolution", "480x320"}, c.dpi);
         ASSERT_TRUE(seen.ranFrames) << c.dpi;
         EXPECT_EQ(c.zoom, seen.frameZoom) << c.dpi;
-        EXPECT_EQ(engine::Size(960, 640), seen.frame) << c.dpi;
+        EXPECT_EQ(engine::Size(480, 320), seen.frame) << c.dpi;
     }
 }
 
 TEST_F(HostStart, ARetinaDisplayScalesTheFrameInstead) {
-    const Started seen = start({"player", "-retina-display"}, 144);
+    const Started seen = start({"player", "-retina-display", "-resolution", "480x320"}, 144);
     ASSERT_TRUE(seen.ranFrames);
     EXPECT_EQ(1.0f, seen.frameZoom);
-    EXPECT_EQ(engine::Size(1440, 960), seen.frame);
+    EXPECT_EQ(engine::Size(720, 480), seen.frame);
 }
 
 TEST_F(HostStart, AProjectsPathsComeFirstAndItsZoomReplacesTheDpi) {
@@ -209,6 +212,33 @@ TEST_F(HostStart, APositionMovesTheWindowOnlyWithBothCoordinates) {
         EXPECT_EQ(unmoved.window.left, seen.window.left) << position;
         EXPECT_EQ(unmoved.window.top, seen.window.top) << position;
     }
+}
+
+TEST_F(HostStart, TheWindowIsHeldToTheDisplayWhileTheConfigurationKeepsItsValues) {
+    const struct {
+        const char* option;
+        const char* value;
+        float zoom;
+        engine::Size viewSize;
+    } cases[] = {{"-scale", "1e7", 1e7f, engine::Size(960, 640)},
+                 {"-scale", "1e40", FLT_MAX, engine::Size(960, 640)},
+                 {"-resolution", "99999x99999", 1.0f, engine::Size(99999, 99999)}};
+    for (const auto& c : cases) {
+        write("config.json", R"({"init_cfg": {"width": 960, "height": 640, "isLandscape": true}})");
+        const Started seen = start({"player", "-workdir", project(), c.option, c.value});
+        ASSERT_TRUE(seen.ranFrames) << c.option << " " << c.value;
+        EXPECT_EQ(c.zoom, seen.config.getViewZoom()) << c.value;
+        EXPECT_EQ(c.viewSize, seen.config.getViewSize()) << c.value;
+        EXPECT_LT(seen.frameZoom, 2.0f) << c.value;
+        const GLFWvidmode* screen = glfwGetVideoMode(glfwGetPrimaryMonitor());
+        ASSERT_NE(nullptr, screen);
+        EXPECT_GT(seen.window.right - seen.window.left, 0) << c.value;
+        EXPECT_LE(seen.window.right - seen.window.left, screen->width) << c.value;
+        EXPECT_LE(seen.window.bottom - seen.window.top, screen->height) << c.value;
+    }
+    const Started moved = start({"player", "-position", "2147483647,2147483647"});
+    ASSERT_TRUE(moved.ranFrames);
+    EXPECT_EQ(engine::Vec2(2147483647.0f, 2147483647.0f), moved.config.getWindowPosition());
 }
 
 TEST_F(HostStart, TheLaunchFailsOnlyWhenMainReturnsTrueOrANonZeroNumber) {
