@@ -66,11 +66,7 @@ SimulatorWin::~SimulatorWin() {
 
 std::vector<std::string> narrowed_arguments() {
     std::vector<std::string> arguments;
-    for (int i = 0; i < __argc; ++i) {
-        std::string argument;
-        for (const wchar_t* unit = __wargv[i]; *unit; ++unit) argument.push_back(static_cast<char>(*unit & 0xFF));
-        arguments.push_back(argument);
-    }
+    for (int i = 0; i < __argc; ++i) arguments.push_back(wide_to_utf8(__wargv[i]));
     return arguments;
 }
 
@@ -89,7 +85,7 @@ void SimulatorWin::readProjectSettings(LaunchConfig& config) {
         scratch.parseArguments(arguments);
         make_project_folder_absolute(scratch);
     }
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(scratch.getProjectFolder());
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(toForwardSlashes(scratch.getProjectFolder()));
 
     ProjectManifest* manifest = ProjectManifest::getInstance();
     manifest->loadManifest(scratch.getProjectFolder() + "config.json");
@@ -124,13 +120,10 @@ int SimulatorWin::hostStart() {
     openDebugLog();
     SetCurrentDirectoryA(_launchConfig.getProjectFolder().c_str());
 
+    // The engine gets '/' paths; relative search paths ("src", "res") resolve inside the project.
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    wchar_t module[512] = {};
-    GetModuleFileNameW(nullptr, module, 511);
-    std::wstring moduleFolder(module);
-    moduleFolder.resize(moduleFolder.rfind(L'\\') + 1);
-    files->setDefaultResourceRootPath(toForwardSlashes(wide_to_utf8(moduleFolder)) + "Resources/");
-    files->setWritablePath(_launchConfig.getWritableFolderPath());
+    files->setDefaultResourceRootPath(resourceRoot(_launchConfig.getProjectFolder()));
+    files->setWritablePath(toForwardSlashes(_launchConfig.getWritableFolderPath()));
 
     HDC screen = GetDC(nullptr);
     const float dpiScale = dpi_scale_for(GetDeviceCaps(screen, LOGPIXELSX));

@@ -68,6 +68,8 @@ protected:
             if (c == '/') c = '\\';
         return folder;
     }
+    // The project folder as the engine gets it: '/' separators and a trailing one.
+    std::string projectForwardForm() const { return project() + "/"; }
     void write(const std::string& relative, const std::string& content) const {
         std::filesystem::create_directories((_home / "project" / relative).parent_path());
         std::ofstream(_home / "project" / relative) << content;
@@ -169,12 +171,14 @@ TEST_F(HostStart, AProjectsPathsComeFirstAndItsZoomReplacesTheDpi) {
     write("config.json", R"({"init_cfg": {"width": 640, "height": 960, "isLandscape": false, "name": "Fixture"}})");
     const Started seen = start({"player", "-workdir", project(), "-first-search-path", "/first/a;/first/b"}, 144);
     ASSERT_TRUE(seen.ranFrames);
-    EXPECT_EQ((Strings{upload, "/first/a", "/first/b", projectNormalForm(), executableFolder(), "", "src", "res",
+    EXPECT_EQ((Strings{upload, "/first/a", "/first/b", projectForwardForm(), executableFolder(), "", "src", "res",
                        "src", "res"}),
               seen.searchPaths);
     EXPECT_EQ(1.0f, seen.frameZoom) << "the configured zoom replaces the DPI's";
     EXPECT_EQ(engine::Size(640, 960), seen.frame) << "the manifest's portrait size";
-    EXPECT_EQ(projectNormalForm(), seen.writablePath);
+    EXPECT_EQ(projectForwardForm(), seen.writablePath);
+    EXPECT_EQ(projectForwardForm(), seen.resourceRoot) << "relative search paths resolve inside the project";
+    EXPECT_EQ(projectNormalForm(), seen.config.getProjectFolder());
     EXPECT_EQ(std::filesystem::canonical(project()).string(), seen.workingDirectory);
 
     const Started zoomed = start({"player", "-workdir", project(), "-scale", "0.5"}, 144);
@@ -198,7 +202,7 @@ TEST_F(HostStart, ARelativeProjectFolderIsTakenFromTheWorkingDirectory) {
     const Started seen = start({"player", "-workdir", "project"});
     EXPECT_EQ(projectNormalForm(), seen.config.getProjectFolder());
     ASSERT_GE(seen.searchPaths.size(), 2u);
-    EXPECT_EQ(projectNormalForm(), seen.searchPaths[1]);
+    EXPECT_EQ(projectForwardForm(), seen.searchPaths[1]);
 }
 
 TEST_F(HostStart, APositionMovesTheWindowOnlyWithBothCoordinates) {
