@@ -114,6 +114,11 @@ int SimulatorWin::hostStart() {
         _launchConfig.setDebuggerMode(codeIdeMode);
     }
     make_project_folder_absolute(_launchConfig);
+    for (const std::string& option : LaunchConfig::unknownOptions(arguments))
+        engine::log("unknown option %s; the options are %s", option.c_str(), LaunchConfig::knownOptions().c_str());
+    const std::string projectFolder = toForwardSlashes(_launchConfig.getProjectFolder());
+    if (!projectFolder.empty() && !engine::FileUtils::getInstance()->isDirectoryExist(projectFolder))
+        engine::log("the project folder %s does not exist", projectFolder.c_str());
 
     _delegate = new AppDelegate();
     DebugRuntime::getInstance()->adoptLaunchConfig(_launchConfig);

@@ -105,6 +105,9 @@ TEST_F(Player, MainsResultDecidesWhetherTheLaunchSucceeded) {
         if (!c.launched) {
             ASSERT_TRUE(player.waitForExit(kStartSeconds)) << c.body;
             EXPECT_EQ(1, player.exitCode()) << c.body;
+            EXPECT_NE(std::string::npos,
+                      player.standardError().find("the launch ends: main.lua returned true or a number other than 0\n"))
+                << player.standardError();
             continue;
         }
         const unsigned long window = x11.waitForWindow("player fixture result", kStartSeconds);

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/ProjectManifest.h"
 #include "app/SimulatorWin.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
@@ -243,6 +245,24 @@ TEST_F(HostStart, TheWindowIsHeldToTheDisplayWhileTheConfigurationKeepsItsValues
     const Started moved = start({"player", "-position", "2147483647,2147483647"});
     ASSERT_TRUE(moved.ranFrames);
     EXPECT_EQ(engine::Vec2(2147483647.0f, 2147483647.0f), moved.config.getWindowPosition());
+}
+
+TEST_F(HostStart, AMissingProjectFolderAndUnknownOptionsAreLogged) {
+    const struct {
+        Strings arguments;
+        std::string logged;
+    } cases[] = {
+        {{"player", "-workdir", "/no/such/game"}, "the project folder /no/such/game/ does not exist"},
+        {{"player", "-fullscreen", "-workdir", project()},
+         "unknown option -fullscreen; the options are " + LaunchConfig::knownOptions()},
+    };
+    for (const auto& c : cases) {
+        Strings lines;
+        const engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+        start(c.arguments);
+        engine::setLogSink(previous);
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.logged)) << c.logged;
+    }
 }
 
 TEST_F(HostStart, TheLaunchFailsOnlyWhenMainReturnsTrueOrANonZeroNumber) {
