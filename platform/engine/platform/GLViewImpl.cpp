@@ -92,6 +92,7 @@ void log_glfw_error(int code, const char* description) { log("GLFW error %d: %s"
 // current, what GL can draw into. Every window size is held to it, so no zoom or frame a caller
 // asks for can overflow a size or ask the display server for a window it refuses.
 Size largest_window_size() {
+    // Without a display mode to go by, a size that every desktop display has.
     float width = 1024.0f, height = 768.0f;
     if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
         if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
