@@ -15,7 +15,7 @@ bool AppDelegate::startupFinished() {
     // The game runs whether or not the store client came up.
     SteamAPI_Init();
     engine::Director::getInstance()->setAnimationInterval(1.0f / 30);
-    return start_script_runtime()->runScriptFile("main.lua") == 0;
+    return launch_goes_on(start_script_runtime()->runScriptFile("main.lua"));
 }
 
 void AppDelegate::pausedToBackground() { engine::Director::getInstance()->stopAnimation(); }

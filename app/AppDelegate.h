@@ -17,5 +17,9 @@ public:
     void chooseContextAttributes() override;
 };
 
+// Whether the launch goes on after "main.lua" gave `result` (0 unless it returned true or a
+// number other than 0); a launch that ends says so in the log.
+bool launch_goes_on(int result);
+
 // Red, green, blue and alpha 8 bits, depth 24, stencil 8, no multisampling.
 void set_default_context_attributes();

@@ -60,16 +60,16 @@ std::string quoted_list(const std::vector<std::string>& paths) {
     return joined;
 }
 
-struct Option {
+}  // namespace
+
+struct LaunchConfig::Option {
     const char* name;
     bool takesValue;
     void (*apply)(LaunchConfig& config, const std::string& value);
 };
 
-}  // namespace
-
-void LaunchConfig::parseArguments(const std::vector<std::string>& arguments) {
-    static const Option options[] = {
+const std::vector<LaunchConfig::Option>& LaunchConfig::options() {
+    static const std::vector<Option> table = {
         {"-workdir", true, [](LaunchConfig& c, const std::string& v) { c.setProjectFolder(v); }},
         {"-writable-path", true, [](LaunchConfig& c, const std::string& v) { c.setWritableFolder(v); }},
         {"-entry", true, [](LaunchConfig& c, const std::string& v) { c.setEntryScript(v); }},
@@ -108,11 +108,37 @@ void LaunchConfig::parseArguments(const std::vector<std::string>& arguments) {
          [](LaunchConfig& c, const std::string& v) { c.setFirstSearchPathList(split_at(v, ';')); }},
         {"-language-data-path", true, [](LaunchConfig& c, const std::string& v) { c.loadLanguageData(v); }},
     };
+    return table;
+}
 
+const LaunchConfig::Option* LaunchConfig::findOption(const std::string& argument) {
+    for (const Option& option : options())
+        if (argument == option.name) return &option;
+    return nullptr;
+}
+
+std::string LaunchConfig::knownOptions() {
+    std::string names;
+    for (const Option& option : options()) names += (names.empty() ? "" : ", ") + std::string(option.name);
+    return names;
+}
+
+std::vector<std::string> LaunchConfig::unknownOptions(const std::vector<std::string>& arguments) {
+    std::vector<std::string> unknown;
+    // Read as parseArguments reads them, so that an option's value is never taken for an option.
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (const Option* option = findOption(arguments[i])) {
+            if (option->takesValue) ++i;
+        } else if (arguments[i].compare(0, 1, "-") == 0) {
+            unknown.push_back(arguments[i]);
+        }
+    }
+    return unknown;
+}
+
+void LaunchConfig::parseArguments(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const Option* option = nullptr;
-        for (const Option& candidate : options)
-            if (arguments[i] == candidate.name) option = &candidate;
+        const Option* option = findOption(arguments[i]);
         if (!option) continue;
         if (!option->takesValue) {
             option->apply(*this, std::string());

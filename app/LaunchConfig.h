@@ -75,6 +75,10 @@ public:
     bool getRetinaDisplay() const { return _retinaDisplay; }
 
     void parseArguments(const std::vector<std::string>& arguments);
+    // The arguments after the program's name that begin with '-' but name no option, in order.
+    static std::vector<std::string> unknownOptions(const std::vector<std::string>& arguments);
+    // The names of every option, comma-separated, for messages.
+    static std::string knownOptions();
     std::vector<std::string> writeArguments(unsigned int mask) const;
     std::string buildCommandLine(unsigned int mask) const;
 
@@ -88,6 +92,10 @@ public:
     static std::string quotePath(const std::string& path);
 
 private:
+    struct Option;
+    static const std::vector<Option>& options();
+    static const Option* findOption(const std::string& argument);
+
     std::string _projectFolder;
     std::string _entryScript;
     std::string _packagePathList;

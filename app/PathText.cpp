@@ -1,6 +1,5 @@
 #include "app/PathText.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -17,15 +16,6 @@ std::vector<std::string> split_at(const std::string& text, char delimiter) {
     std::string part;
     while (std::getline(stream, part, delimiter)) parts.push_back(part);
     return parts;
-}
-
-std::string narrow_for_locale(const std::wstring& text) {
-    const std::size_t length = std::wcstombs(nullptr, text.c_str(), 0);
-    if (length == static_cast<std::size_t>(-1)) return std::string();
-    std::string narrow(length + 1, '\0');
-    std::wcstombs(narrow.data(), text.c_str(), narrow.size());
-    narrow.resize(length);
-    return narrow;
 }
 
 std::string wide_to_utf8(const std::wstring& text) {

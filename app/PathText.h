@@ -11,9 +11,6 @@ void convert_path_separators(std::string& path, char separator = '\\');
 // no empty last part.
 std::vector<std::string> split_at(const std::string& text, char delimiter);
 
-// The text in the process locale's multibyte form (wcstombs); empty when the
-// locale cannot represent it.
-std::string narrow_for_locale(const std::wstring& text);
-
-// The UTF-8 form of a UTF-16 text.
+// The UTF-8 form of a UTF-16 text: on this platform the narrow text of paths
+// and arguments.
 std::string wide_to_utf8(const std::wstring& text);

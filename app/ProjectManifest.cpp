@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <rapidjson/error/en.h>
+
 #include "app/JsonParsing.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -64,8 +66,9 @@ void ProjectManifest::loadManifest(const std::string& givenPath) {
     if (text.empty()) return;
 
     if (!parse_json(_document, text)) {
-        engine::log("read json file %s failed because of %d", path.c_str(),
-                    static_cast<int>(_document.GetParseError()));
+        const rapidjson::ParseErrorCode error = _document.GetParseError();
+        engine::log("read json file %s failed because of %d: %s (at offset %zu)", path.c_str(), static_cast<int>(error),
+                    rapidjson::GetParseError_En(error), _document.GetErrorOffset());
         return;
     }
     if (!_document.IsObject()) return;

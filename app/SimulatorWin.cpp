@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "app/AppDelegate.h"
@@ -35,6 +37,14 @@ void make_project_folder_absolute(LaunchConfig& config) {
     }
 }
 
+// A configured coordinate as a window coordinate: values beyond the range of int give its
+// nearest end, where a plain conversion would be undefined.
+int window_coordinate(float value) {
+    const double limited = std::clamp(static_cast<double>(value), static_cast<double>(INT_MIN),
+                                      static_cast<double>(INT_MAX));
+    return static_cast<int>(limited);
+}
+
 }  // namespace
 
 SimulatorWin* SimulatorWin::getInstance() {
@@ -56,11 +66,7 @@ SimulatorWin::~SimulatorWin() {
 
 std::vector<std::string> narrowed_arguments() {
     std::vector<std::string> arguments;
-    for (int i = 0; i < __argc; ++i) {
-        std::string argument;
-        for (const wchar_t* unit = __wargv[i]; *unit; ++unit) argument.push_back(static_cast<char>(*unit & 0xFF));
-        arguments.push_back(argument);
-    }
+    for (int i = 0; i < __argc; ++i) arguments.push_back(wide_to_utf8(__wargv[i]));
     return arguments;
 }
 
@@ -79,7 +85,7 @@ void SimulatorWin::readProjectSettings(LaunchConfig& config) {
         scratch.parseArguments(arguments);
         make_project_folder_absolute(scratch);
     }
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(scratch.getProjectFolder());
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(toForwardSlashes(scratch.getProjectFolder()));
 
     ProjectManifest* manifest = ProjectManifest::getInstance();
     manifest->loadManifest(scratch.getProjectFolder() + "config.json");
@@ -108,19 +114,21 @@ int SimulatorWin::hostStart() {
         _launchConfig.setDebuggerMode(codeIdeMode);
     }
     make_project_folder_absolute(_launchConfig);
+    for (const std::string& option : LaunchConfig::unknownOptions(arguments))
+        engine::log("unknown option %s; the options are %s", option.c_str(), LaunchConfig::knownOptions().c_str());
+    const std::string projectFolder = toForwardSlashes(_launchConfig.getProjectFolder());
+    if (!projectFolder.empty() && !engine::FileUtils::getInstance()->isDirectoryExist(projectFolder))
+        engine::log("the project folder %s does not exist", projectFolder.c_str());
 
     _delegate = new AppDelegate();
     DebugRuntime::getInstance()->adoptLaunchConfig(_launchConfig);
     openDebugLog();
     SetCurrentDirectoryA(_launchConfig.getProjectFolder().c_str());
 
+    // The engine gets '/' paths; relative search paths ("src", "res") resolve inside the project.
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    wchar_t module[512] = {};
-    GetModuleFileNameW(nullptr, module, 511);
-    std::wstring moduleFolder(module);
-    moduleFolder.resize(moduleFolder.rfind(L'\\') + 1);
-    files->setDefaultResourceRootPath(toForwardSlashes(wide_to_utf8(moduleFolder)) + "Resources/");
-    files->setWritablePath(_launchConfig.getWritableFolderPath());
+    files->setDefaultResourceRootPath(resourceRoot(_launchConfig.getProjectFolder()));
+    files->setWritablePath(toForwardSlashes(_launchConfig.getWritableFolderPath()));
 
     HDC screen = GetDC(nullptr);
     const float dpiScale = dpi_scale_for(GetDeviceCaps(screen, LOGPIXELSX));
@@ -159,7 +167,7 @@ int SimulatorWin::hostStart() {
     if (position.x != 0 && position.y != 0) {
         RECT rect;
         GetWindowRect(_window, &rect);
-        MoveWindow(_window, static_cast<int>(position.x), static_cast<int>(position.y), rect.right - rect.left,
+        MoveWindow(_window, window_coordinate(position.x), window_coordinate(position.y), rect.right - rect.left,
                    rect.bottom - rect.top, FALSE);
     }
     files->addSearchPath(getHostDirectory(), false);

@@ -65,8 +65,11 @@ public:
     static std::string getExePath();
     // The executable's folder with '/' separators and no trailing '/'.
     static std::string getHostDirectory();
+    // The engine's default resource root: the project folder in '/' form, or the
+    // executable's "Resources/" folder when there is no project folder.
+    static std::string resourceRoot(const std::string& projectFolder);
     static std::string toForwardSlashes(const std::string& path);
-    // The executable's folder in the locale's narrow text, made absolute.
+    // The executable's folder in UTF-8, made absolute.
     static std::string getModuleFolder();
     // The user's documents folder with '/' separators and a trailing '/'.
     static std::string getDocumentsFolder();
@@ -106,5 +109,5 @@ HWND native_window_of(engine::GLView* view);
 // below 144, 1.5 below 192, else 2.
 float dpi_scale_for(int logPixelsX);
 
-// The process's wide argument vector, each UTF-16 unit narrowed to its low 8 bits.
+// The process's wide argument vector in UTF-8, the narrow text of arguments here.
 std::vector<std::string> narrowed_arguments();

@@ -24,13 +24,17 @@ std::string SimulatorWin::getHostDirectory() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+std::string SimulatorWin::resourceRoot(const std::string& projectFolder) {
+    return projectFolder.empty() ? getHostDirectory() + "/Resources/" : toForwardSlashes(projectFolder);
+}
+
 std::string SimulatorWin::getModuleFolder() {
     wchar_t path[MAX_PATH] = {};
     if (GetModuleFileNameW(nullptr, path, MAX_PATH) == 0) return std::string();
     std::wstring folder(path);
     const std::size_t cut = folder.rfind(L'\\');
     if (cut != std::wstring::npos) folder.resize(cut);
-    const std::string narrow = narrow_for_locale(folder);
+    const std::string narrow = wide_to_utf8(folder);
     char absolute[MAX_PATH] = {};
     return !narrow.empty() && _fullpath(absolute, narrow.c_str(), MAX_PATH) ? std::string(absolute) : std::string();
 }
@@ -38,5 +42,5 @@ std::string SimulatorWin::getModuleFolder() {
 std::string SimulatorWin::getDocumentsFolder() {
     wchar_t path[MAX_PATH] = {};
     SHGetSpecialFolderPathW(nullptr, path, CSIDL_PERSONAL, FALSE);
-    return toForwardSlashes(narrow_for_locale(path)) + "/";
+    return toForwardSlashes(wide_to_utf8(path)) + "/";
 }

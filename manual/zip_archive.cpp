@@ -63,9 +63,12 @@ ZipArchive::~ZipArchive() {
 }
 
 std::string ZipArchive::currentName() {
-    char name[1024];
+    auto zip = static_cast<unzFile>(_zip);
     unz_file_info info;
-    if (unzGetCurrentFileInfo(static_cast<unzFile>(_zip), &info, name, sizeof(name), nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::string();
+    // Sized from the entry, so the name is read whole; the string is its own terminator.
+    std::string name(info.size_filename, '\0');
+    if (unzGetCurrentFileInfo(zip, &info, name.data(), info.size_filename, nullptr, 0, nullptr, 0) != UNZ_OK)
         return std::string();
     return name;
 }

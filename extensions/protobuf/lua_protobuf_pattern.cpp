@@ -76,7 +76,34 @@ std::size_t record_size(const char* letters, std::size_t count) {
     return walk.end;
 }
 
+// The kind of value a letter reads from or writes into its slot or element cell.
+enum LetterCell { kCellInteger, kCellReal, kCellSlice, kCellNone };
+
+LetterCell cell_of(char c) {
+    switch (c) {
+        case 'b': case 'd': case 'i': case 'p': case 'u': case 'x':
+        case 'B': case 'D': case 'I': case 'P': case 'U': case 'X': return kCellInteger;
+        case 'r': case 'R': return kCellReal;
+        case 'm': case 's': case 'M': case 'S': return kCellSlice;
+        default: return kCellNone;
+    }
+}
+
+// A letter must read and write cells the way the field's values are held, or the codec would
+// take an integer for a pointer or a pointer for an integer.
+bool letter_fits(char letter, int32_t field_type) {
+    const int wire = pb_type_wire(field_type);
+    const bool real = field_type == kPbDouble || field_type == kPbFloat;
+    switch (cell_of(letter)) {
+        case kCellInteger: return wire >= 0 && wire != kPbWireLength && !real;
+        case kCellReal: return real;
+        case kCellSlice: return wire == kPbWireLength;
+        default: return true;  // a letter without an element rule touches no cell
+    }
+}
+
 bool slot_matches(const PbPatternEntry& e, char letter) {
+    if (!letter_fits(letter, e.type)) return false;
     switch (slot_of(letter)) {
         case kLetterInt32: return e.slot_type == kPbSlotInt32;
         case kLetterInt64: return e.slot_type == kPbSlotInt64;
@@ -321,6 +348,12 @@ int pb_lua_pattern_pack(lua_State* L) {
     auto* cells = static_cast<PbValue*>(lua_newuserdata(L, sizeof(PbValue) * (elements ? elements : 1)));
     auto* counts = static_cast<std::size_t*>(lua_newuserdata(L, sizeof(std::size_t) * (count ? count : 1)));
 
+    // A number given for an S element becomes a new string that only its stack slot holds; this
+    // table keeps each such text alive until the record is encoded.
+    lua_newtable(L);
+    const int texts = lua_gettop(L);
+    int kept = 0;
+
     bool valid = true;
     std::size_t filled = 0;
     LetterWalk walk{letters, count};
@@ -335,10 +368,12 @@ int pb_lua_pattern_pack(lua_State* L) {
         const std::size_t length = lua_objlen(L, arg);
         for (std::size_t i = 1; i <= length && filled < elements; ++i) {
             lua_rawgeti(L, arg, static_cast<int>(i));
+            const bool converted = letter == 'S' && lua_type(L, -1) == LUA_TNUMBER;
             if (element_from_lua(L, lua_gettop(L), letter, &cells[filled], &valid)) {
                 ++filled;
             }
-            lua_pop(L, 1);
+            if (converted) lua_rawseti(L, texts, ++kept);
+            else lua_pop(L, 1);
         }
         counts[walk.index - 1] = filled - first;
     }

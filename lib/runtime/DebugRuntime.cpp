@@ -34,13 +34,16 @@ std::string executable_folder() {
     const std::size_t cut = folder.rfind(L'\\');
     if (cut != std::wstring::npos) folder.resize(cut);
 
-    std::string text = narrow_for_locale(folder);
-    // A folder the locale cannot represent stays UTF-8, the file layer's own encoding.
-    if (text.empty() && !folder.empty()) text = wide_to_utf8(folder);
+    std::string text = wide_to_utf8(folder);
     char absolute[MAX_PATH] = {};
     if (_fullpath(absolute, text.c_str(), MAX_PATH)) text = absolute;
     replace_all(text, "\\", "/");
     return text;
+}
+
+std::string forward_slashes(std::string path) {
+    replace_all(path, "\\", "/");
+    return path;
 }
 
 }  // namespace
@@ -68,10 +71,11 @@ void DebugRuntime::setProjectRoot(const std::string& projectFolder) {
     std::vector<std::string> paths = files->getSearchPaths();
     const std::string root = projectFolder.empty() ? executable_folder() : projectFolder;
     lastProjectRoot = root;
-    paths.insert(paths.begin(), root);
-    const std::vector<std::string>& first = _launchConfig.getFirstSearchPathList();
-    paths.insert(paths.begin(), first.begin(), first.end());
-    paths.insert(paths.begin(), FileServer::getInstance()->getReceiveFolder());
+    // In front: the upload folder, the first-search paths, the project; the engine gets them in '/' form.
+    std::vector<std::string> front{forward_slashes(FileServer::getInstance()->getReceiveFolder())};
+    for (const std::string& path : _launchConfig.getFirstSearchPathList()) front.push_back(forward_slashes(path));
+    front.push_back(forward_slashes(root));
+    paths.insert(paths.begin(), front.begin(), front.end());
     files->setSearchPaths(paths);
 }
 

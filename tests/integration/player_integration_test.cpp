@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "player_process.h"
 #include "x11_window.h"
@@ -24,13 +25,6 @@ std::string copy_fixture(const std::string& name, const TemporaryFolder& into) {
     std::filesystem::copy(std::filesystem::path(FIXTURES_DIR) / "player" / name, target,
                           std::filesystem::copy_options::recursive);
     return target.string();
-}
-
-// The launch configuration's normal form of a folder: backslashes and a trailing one.
-std::string normal_form(std::string folder) {
-    for (char& c : folder)
-        if (c == '/') c = '\\';
-    return folder + "\\";
 }
 
 std::string report_value(const std::string& report, const std::string& key) {
@@ -84,7 +78,7 @@ TEST_F(Player, AProjectRunsWithTheSearchPathsAndIntervalOfTheStartUp) {
     ASSERT_TRUE(home.waitForFile("project/report.txt", kStartSeconds)) << player.standardError();
     const std::string report = home.read("project/report.txt");
     EXPECT_EQ("0.033333335", report_value(report, "interval"));
-    EXPECT_EQ(normal_form(project), report_value(report, "writable"));
+    EXPECT_EQ(project + "/", report_value(report, "writable"));
     EXPECT_EQ(comparable(upload + "/probe-upload.txt"), comparable(report_value(report, "probe-upload.txt")));
     EXPECT_EQ(comparable(first + "/probe-first.txt"), comparable(report_value(report, "probe-first.txt")));
     EXPECT_EQ(comparable(project + "/probe-project.txt"), comparable(report_value(report, "probe-project.txt")));
@@ -111,10 +105,97 @@ TEST_F(Player, MainsResultDecidesWhetherTheLaunchSucceeded) {
         if (!c.launched) {
             ASSERT_TRUE(player.waitForExit(kStartSeconds)) << c.body;
             EXPECT_EQ(1, player.exitCode()) << c.body;
+            EXPECT_NE(std::string::npos,
+                      player.standardError().find("the launch ends: main.lua returned true or a number other than 0\n"))
+                << player.standardError();
             continue;
         }
         const unsigned long window = x11.waitForWindow("player fixture result", kStartSeconds);
         ASSERT_NE(0u, window) << c.body << player.standardError();
+        closeAndExpectExit(player, window);
+    }
+}
+
+TEST_F(Player, WindowValuesBeyondWhatTheDisplayTakesStillGiveAUsableWindow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-position", "2147483647,2147483647"}, {"-position", "-2147483648,-2147483648"},
+        {"-scale", "1e7"}, {"-scale", "1e40"}, {"-resolution", "99999x99999"},
+        {"-resolution", "99999x99999", "-scale", "1e40"}};
+    int screenWidth = 0, screenHeight = 0;
+    x11.screenSize(screenWidth, screenHeight);
+    for (const auto& values : cases) {
+        const std::string label = values[0] + " " + values[1];
+        TemporaryFolder home("player-window");
+        home.write("project/config.json", R"({"init_cfg": {"name": "player fixture window"}})");
+        home.write("project/main.lua", "assert(io.open('ran.txt', 'w')):close()\n");
+        std::vector<std::string> arguments = {"-workdir", home.path() + "/project"};
+        arguments.insert(arguments.end(), values.begin(), values.end());
+        PlayerProcess player(arguments, home.path(), {{"XDG_DATA_HOME", home.path() + "/data"}});
+        ASSERT_TRUE(player.started()) << label;
+        ASSERT_TRUE(home.waitForFile("project/ran.txt", kStartSeconds)) << label << player.standardError();
+        const unsigned long window = x11.waitForWindow("player fixture window", kStartSeconds);
+        ASSERT_NE(0u, window) << label << player.standardError();
+        int width = 0, height = 0;
+        ASSERT_TRUE(x11.windowSize(window, width, height)) << label;
+        EXPECT_TRUE(width >= 1 && width <= screenWidth) << label << ": " << width;
+        EXPECT_TRUE(height >= 1 && height <= screenHeight) << label << ": " << height;
+        closeAndExpectExit(player, window);
+    }
+}
+
+// A standard main.lua: it adds "src/", requires a module from there, saves into the writable
+// path and reports what it saw, the search paths one per line.
+const char kPathsMain[] = R"lua(
+local files = cc.FileUtils:getInstance()
+files:addSearchPath("src/")
+local lines = {"module=" .. require("greeting"), "writable=" .. files:getWritablePath()}
+for _, path in ipairs(files:getSearchPaths()) do lines[#lines + 1] = "search=" .. path end
+local save = assert(io.open(files:getWritablePath() .. "save.txt", "w"))
+save:write("saved")
+save:close()
+local report = assert(io.open("report.tmp", "w"))
+report:write(table.concat(lines, "\n"), "\n")
+report:close()
+assert(os.rename("report.tmp", "report.txt"))
+)lua";
+
+TEST_F(Player, PathsReachTheEngineInForwardFormAndFindTheProjectsModules) {
+    const struct {
+        const char* folder;    // the project folder below the home folder
+        const char* writable;  // the writable folder below the home folder, or none
+        const char* log;       // the debug log's name, or none
+    } cases[] = {{"dodge", nullptr, nullptr},
+                 {"\xC3\xA9", nullptr, nullptr},
+                 {"\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9", "\xC3\xBC-save", "\xC3\xB6.log"}};
+    for (const auto& c : cases) {
+        TemporaryFolder home("player-paths");
+        const std::string project = home.path() + "/" + c.folder;
+        home.write(std::string(c.folder) + "/config.json", R"({"init_cfg": {"name": "player fixture paths"}})");
+        home.write(std::string(c.folder) + "/main.lua", kPathsMain);
+        home.write(std::string(c.folder) + "/src/greeting.lua", "return 'from src'\n");
+        std::vector<std::string> arguments = {"-workdir", project};
+        const std::string writable = c.writable ? home.path() + "/" + c.writable : project;
+        if (c.writable) {
+            home.write(std::string(c.writable) + "/.keep", "");
+            arguments.insert(arguments.end(), {"-writable-path", writable});
+        }
+        if (c.log) arguments.insert(arguments.end(), {"-write-debug-log", c.log});
+        PlayerProcess player(arguments, home.path(), {{"XDG_DATA_HOME", home.path() + "/data"}});
+        ASSERT_TRUE(player.started()) << c.folder;
+        ASSERT_TRUE(home.waitForFile(std::string(c.folder) + "/report.txt", kStartSeconds))
+            << c.folder << player.standardError();
+        const std::string report = home.read(std::string(c.folder) + "/report.txt");
+        EXPECT_EQ("from src", report_value(report, "module")) << c.folder;
+        EXPECT_EQ(writable + "/", report_value(report, "writable")) << c.folder;
+        EXPECT_EQ("saved", home.read((c.writable ? std::string(c.writable) : std::string(c.folder)) + "/save.txt"))
+            << c.folder;
+        EXPECT_EQ(std::string::npos, report.find('\\')) << report;
+        EXPECT_NE(std::string::npos, report.find("search=" + project + "/\n")) << report;
+        if (c.log) {
+            EXPECT_TRUE(std::filesystem::exists(project + "/" + c.log)) << c.log;
+        }
+        const unsigned long window = x11.waitForWindow("player fixture paths", kStartSeconds);
+        ASSERT_NE(0u, window) << c.folder << player.standardError();
         closeAndExpectExit(player, window);
     }
 }

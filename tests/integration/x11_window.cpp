@@ -49,6 +49,11 @@ unsigned long X11Session::findWindow(const std::string& title) const {
     return find_in_tree(_display, DefaultRootWindow(_display), title);
 }
 
+void X11Session::screenSize(int& width, int& height) const {
+    width = _display ? DisplayWidth(_display, DefaultScreen(_display)) : 0;
+    height = _display ? DisplayHeight(_display, DefaultScreen(_display)) : 0;
+}
+
 unsigned long X11Session::waitForWindow(const std::string& title, double seconds) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {

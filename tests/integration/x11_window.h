@@ -33,6 +33,8 @@ public:
     // The window's top-left corner on the screen.
     bool windowPosition(unsigned long window, int& x, int& y) const;
     bool windowSize(unsigned long window, int& width, int& height) const;
+    // The size of the default screen.
+    void screenSize(int& width, int& height) const;
     // The colour of the window's pixel at (x, y), from the screen's contents.
     bool pixel(unsigned long window, int x, int y, Rgb& colour) const;
 

@@ -59,12 +59,21 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::resetInstance() { instance().reset(); }
 
+void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
+    _searchPaths.clear();
+    for (const std::string& path : searchPaths) _searchPaths.push_back(native(path));
+}
+
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (front)
-        _searchPaths.insert(_searchPaths.begin(), path);
+        _searchPaths.insert(_searchPaths.begin(), native(path));
     else
-        _searchPaths.push_back(path);
+        _searchPaths.push_back(native(path));
 }
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) { _defaultResourceRoot = native(path); }
+
+void FileUtils::setWritablePath(const std::string& path) { _writablePath = native(path); }
 
 std::string FileUtils::getWritablePath() const {
     if (!_writablePath.empty()) return _writablePath;

@@ -9,7 +9,8 @@ namespace engine {
 
 // Finds and reads resource files through an ordered list of search paths.
 //
-// Search paths are kept exactly as given (empty entries and duplicates too).
+// Paths it is given (search paths, the resource root, the writable path) are
+// kept with every '\' turned into '/', in order, empty entries and duplicates too.
 // A relative name is looked up under each search path in order, then under
 // the default resource root; a relative search path is itself taken below the
 // default resource root, and an empty root means the working directory.
@@ -24,16 +25,16 @@ public:
     virtual ~FileUtils() = default;
 
     virtual const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
-    virtual void setSearchPaths(const std::vector<std::string>& searchPaths) { _searchPaths = searchPaths; }
+    virtual void setSearchPaths(const std::vector<std::string>& searchPaths);
     virtual void addSearchPath(const std::string& path, bool front = false);
 
-    virtual void setDefaultResourceRootPath(const std::string& path) { _defaultResourceRoot = path; }
+    virtual void setDefaultResourceRootPath(const std::string& path);
     virtual const std::string& getDefaultResourceRootPath() const { return _defaultResourceRoot; }
 
     // The folder the game may write to; the user's data folder for this
     // program unless one was set.
     virtual std::string getWritablePath() const;
-    virtual void setWritablePath(const std::string& path) { _writablePath = path; }
+    virtual void setWritablePath(const std::string& path);
 
     virtual void setPopupNotify(bool notify) { _popupNotify = notify; }
     virtual bool isPopupNotify() const { return _popupNotify; }

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -87,6 +88,36 @@ EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatch
 
 void log_glfw_error(int code, const char* description) { log("GLFW error %d: %s", code, description); }
 
+// The largest client area a window may take: the primary display's size and, once a context is
+// current, what GL can draw into. Every window size is held to it, so no zoom or frame a caller
+// asks for can overflow a size or ask the display server for a window it refuses.
+Size largest_window_size() {
+    // Without a display mode to go by, a size that every desktop display has.
+    float width = 1024.0f, height = 768.0f;
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+        if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
+            width = static_cast<float>(mode->width);
+            height = static_cast<float>(mode->height);
+        }
+    }
+    if (glfwGetCurrentContext()) {
+        GLint dims[2] = {0, 0};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        if (dims[0] > 0) width = std::min(width, static_cast<float>(dims[0]));
+        if (dims[1] > 0) height = std::min(height, static_cast<float>(dims[1]));
+    }
+    return Size(width, height);
+}
+
+// The zoom, lowered where needed so that the frame at that zoom fits the largest window size.
+float fitted_zoom(const Size& frame, float zoom) {
+    const Size largest = largest_window_size();
+    return std::min({zoom, largest.width / frame.width, largest.height / frame.height});
+}
+
+// A window side of at least one pixel; the zoom is fitted, so it cannot overflow.
+int window_side(float frame, float zoom) { return std::max(1, static_cast<int>(std::lround(frame * zoom))); }
+
 }  // namespace
 
 GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor,
@@ -119,10 +150,10 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
     glfwWindowHint(GLFW_SAMPLES, attrs.multisamplingCount);
     glfwWindowHint(GLFW_RESIZABLE, resizable ? GLFW_TRUE : GLFW_FALSE);
 
-    _frameZoomFactor = frameZoomFactor;
-    _window = glfwCreateWindow(static_cast<int>(std::lround(rect.size.width * frameZoomFactor)),
-                               static_cast<int>(std::lround(rect.size.height * frameZoomFactor)), viewName.c_str(),
-                               nullptr, nullptr);
+    _requestedZoom = frameZoomFactor;
+    _frameZoomFactor = fitted_zoom(rect.size, frameZoomFactor);
+    _window = glfwCreateWindow(window_side(rect.size.width, _frameZoomFactor),
+                               window_side(rect.size.height, _frameZoomFactor), viewName.c_str(), nullptr, nullptr);
     if (!_window) return false;
     glfwMakeContextCurrent(_window);
     const GLenum glew = glewInit();
@@ -142,7 +173,9 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
     glfwSetDropCallback(_window, onDrop);
     glfwSetWindowIconifyCallback(_window, onIconify);
 
+    // With the context current, GL's own limit joins the display's.
     GLView::setFrameSize(rect.size.width, rect.size.height);
+    applyWindowSize();
     applyViewport();
     return true;
 }
@@ -171,7 +204,7 @@ bool GLViewImpl::windowShouldClose() { return !_window || glfwWindowShouldClose(
 void GLViewImpl::setFrameZoomFactor(float zoomFactor) {
     // A zoom that is not above 0 would give the window no size.
     if (!(zoomFactor > 0.0f)) return;
-    _frameZoomFactor = zoomFactor;
+    _requestedZoom = zoomFactor;
     applyWindowSize();
     applyViewport();
 }
@@ -189,8 +222,9 @@ void GLViewImpl::setDesignResolutionSize(float width, float height, ResolutionPo
 
 void GLViewImpl::applyWindowSize() {
     if (!_window) return;
-    glfwSetWindowSize(_window, static_cast<int>(std::lround(_frameSize.width * _frameZoomFactor)),
-                      static_cast<int>(std::lround(_frameSize.height * _frameZoomFactor)));
+    _frameZoomFactor = fitted_zoom(_frameSize, _requestedZoom);
+    glfwSetWindowSize(_window, window_side(_frameSize.width, _frameZoomFactor),
+                      window_side(_frameSize.height, _frameZoomFactor));
 }
 
 void GLViewImpl::applyViewport() {

@@ -59,7 +59,8 @@ protected:
 
 private:
     bool initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor, bool resizable);
-    // Sizes the window to frame × zoom and the GL viewport to the design viewport.
+    // Sizes the window to frame × zoom, the zoom fitted to the largest window size, and the GL
+    // viewport to the design viewport.
     void applyWindowSize();
     void applyViewport();
     // A window point (screen pixels, origin top left) in frame pixels.
@@ -76,6 +77,9 @@ private:
     void dispatchMouse(int type, int button);
 
     GLFWwindow* _window = nullptr;
+    // The zoom asked for, and the one the window has: lower when the asked one would make the
+    // window larger than the display or GL allow.
+    float _requestedZoom = 1.0f;
     float _frameZoomFactor = 1.0f;
     double _cursorX = 0.0;
     double _cursorY = 0.0;

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "window_state.h"
 
@@ -16,6 +17,12 @@ Frame frame_of(GLFWwindow* glfw) {
     Frame frame;
     glfwGetWindowFrameSize(glfw, &frame.left, &frame.top, &frame.right, &frame.bottom);
     return frame;
+}
+
+// A coordinate moved by a frame's side; a coordinate at the end of int's range stays there.
+int saturated_sum(int coordinate, int side) {
+    const long long sum = static_cast<long long>(coordinate) + side;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ extern "C" BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int heig
     if (!w) return FALSE;
     if (!w->glfw) return TRUE;
     const Frame frame = frame_of(w->glfw);
-    glfwSetWindowPos(w->glfw, x + frame.left, y + frame.top);
+    glfwSetWindowPos(w->glfw, saturated_sum(x, frame.left), saturated_sum(y, frame.top));
     // A client area keeps at least one pixel.
     glfwSetWindowSize(w->glfw, std::max(1, width - frame.left - frame.right),
                       std::max(1, height - frame.top - frame.bottom));

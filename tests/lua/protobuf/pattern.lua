@@ -98,3 +98,46 @@ test("big records grow the output", function()
   expect_eq(back[49], string.rep("v", 49))
   pb._pattern_delete(p)
 end)
+
+test("numbers in an S array pack as their texts, even under an eager collector", function()
+  local p = pb._pattern_new(env, "test.AllTypes", "@r_s %a")
+  local numbers = {}
+  for i = 1, 200 do numbers[i] = i * 1000.5 end
+  local pause = collectgarbage("setpause", 0)
+  local stepmul = collectgarbage("setstepmul", 1000000)
+  collectgarbage()  -- a cycle ends by setting the next threshold from the new pause: every allocation collects
+  local bytes = pb._pattern_pack(p, "S", 64, numbers)
+  collectgarbage("setpause", pause)
+  collectgarbage("setstepmul", stepmul)
+  local ok, t = fx.decode(env, "test.AllTypes", bytes)
+  expect(ok)
+  expect_eq(table.concat(t.r_s, ","), table.concat(numbers, ","))
+  pb._pattern_delete(p)
+end)
+
+test("a letter that does not fit the field's type packs and unpacks nothing", function()
+  local cases = {
+    -- format, letters, values the fitting letters pack, the letter that does not fit, its value
+    {"@r_i32 %a", "I", {{1, 2}}, "S", {{"a"}}},
+    {"@r_i32 %a", "I", {{1, 2}}, "M", {{"a"}}},
+    {"@r_s %a", "S", {{"x", "yz"}}, "U", {{12345678}}},
+    {"@r_s %a", "S", {{"x", "yz"}}, "I", {{7}}},
+    {"@r_s %a", "S", {{"x", "yz"}}, "R", {{0.5}}},
+    {"@p_d %a", "R", {{0.25}}, "S", {{"a"}}},
+    {"@p_d %a", "R", {{0.25}}, "X", {{"\1\0\0\0\0\0\0\0"}}},
+    {"@r_inner %a", "M", {{"\8\1"}}, "D", {{3}}},
+    {"@s %s", "s", {"text"}, "x", {"\1\0\0\0\0\0\0\0"}},
+    {"@d %F", "r", {2.5}, "u", {3}},
+  }
+  for _, c in ipairs(cases) do
+    local format, fits, values, wrong, wrong_values = c[1], c[2], c[3], c[4], c[5]
+    local p = pb._pattern_new(env, "test.AllTypes", format)
+    local size = pb._pattern_size(fits)
+    local bytes = pb._pattern_pack(p, fits, size, unpack(values))
+    expect(bytes, format .. " " .. fits)
+    local label = format .. " " .. wrong
+    expect_eq(select("#", pb._pattern_pack(p, wrong, size, unpack(wrong_values))), 0, label .. " pack")
+    expect_eq(select("#", pb._pattern_unpack(p, wrong, size, bytes)), 0, label .. " unpack")
+    pb._pattern_delete(p)
+  end
+end)

@@ -140,6 +140,22 @@ TEST(LaunchArguments, WalkingTheArguments) {
     }
 }
 
+TEST(LaunchArguments, UnknownOptionsAreNamedAndTheKnownOnesListed) {
+    const struct {
+        Strings arguments;
+        Strings unknown;
+    } cases[] = {
+        {{"player", "-workdir", "/game"}, {}},
+        {{"player", "-fullscreen", "-workdir", "/game", "--scale", "2"}, {"-fullscreen", "--scale"}},
+        {{"player", "-position", "-5,-5", "-app-menu", "-x"}, {"-x"}},
+        {{"-player", "/game"}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.unknown, LaunchConfig::unknownOptions(c.arguments)) << c.arguments[1];
+    const std::string known = LaunchConfig::knownOptions();
+    EXPECT_EQ(0u, known.find("-workdir, -writable-path, -entry, "));
+    EXPECT_NE(std::string::npos, known.find(", -language-data-path"));
+}
+
 TEST(LaunchArguments, WriteArgumentsOfANewConfiguration) {
     LaunchConfig config;
     EXPECT_EQ((Strings{"-resolution", "960x640", "-console", "enable"}), config.writeArguments(0x3FFF));

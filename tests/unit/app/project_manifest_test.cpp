@@ -105,9 +105,10 @@ TEST_F(Manifest, FilesThatChangeNothing) {
         {"array root", R"([{"init_cfg": {"name": "x"}}])", nullptr},
         {"text root", R"("init_cfg")", nullptr},
         {"init_cfg not an object", R"({"init_cfg": [1], "simulator_screen_size": {"title": "a"}})", nullptr},
-        {"not JSON", "not json", "failed because of 3"},
-        {"unfinished object", R"({"init_cfg": {"name": "x")", "failed because of 6"},
-        {"deep nesting", nullptr, "failed because of 3"},
+        {"not JSON", "not json", "failed because of 3: Invalid value. (at offset 1)"},
+        {"unfinished object", R"({"init_cfg": {"name": "x")",
+         "failed because of 6: Missing a comma or '}' after an object member. (at offset 25)"},
+        {"deep nesting", nullptr, "failed because of 3: Invalid value. (at offset 200000)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -41,12 +41,14 @@ protected:
     fs::path root;
 };
 
-TEST_F(FileUtilsTest, SearchPathsAreKeptVerbatimInOrder) {
-    utils()->setSearchPaths({"b", "", "a", "a"});
+TEST_F(FileUtilsTest, PathsAreKeptInOrderWithForwardSlashes) {
+    utils()->setSearchPaths({"b", "", "a\\c", "a"});
     utils()->addSearchPath("front\\", true);
     utils()->addSearchPath("", false);
     EXPECT_EQ(utils()->getSearchPaths(),
-              (std::vector<std::string>{"front\\", "b", "", "a", "a", ""}));
+              (std::vector<std::string>{"front/", "b", "", "a/c", "a", ""}));
+    utils()->setDefaultResourceRootPath("\\games\\dodge\\");
+    EXPECT_EQ(utils()->getDefaultResourceRootPath(), "/games/dodge/");
 }
 
 TEST_F(FileUtilsTest, LookupFollowsSearchOrderThenTheResourceRoot) {
@@ -111,7 +113,7 @@ TEST_F(FileUtilsTest, WritablePathIsTheSetOneOrAnExistingDefault) {
     EXPECT_EQ(fallback.back(), '/');
     EXPECT_TRUE(fs::is_directory(fallback));
     utils()->setWritablePath("C:\\save\\");
-    EXPECT_EQ(utils()->getWritablePath(), "C:\\save\\");
+    EXPECT_EQ(utils()->getWritablePath(), "C:/save/");
 }
 
 }  // namespace

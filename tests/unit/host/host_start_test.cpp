@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <GLFW/glfw3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "app/ProjectManifest.h"
 #include "app/SimulatorWin.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
@@ -66,6 +70,8 @@ protected:
             if (c == '/') c = '\\';
         return folder;
     }
+    // The project folder as the engine gets it: '/' separators and a trailing one.
+    std::string projectForwardForm() const { return project() + "/"; }
     void write(const std::string& relative, const std::string& content) const {
         std::filesystem::create_directories((_home / "project" / relative).parent_path());
         std::ofstream(_home / "project" / relative) << content;
@@ -146,19 +152,20 @@ TEST_F(HostStart, TheScreensDpiBecomesTheFrameZoom) {
         int dpi;
         float zoom;
     } cases[] = {{96, 1.0f}, {119, 1.0f}, {120, 1.25f}, {143, 1.25f}, {144, 1.5f}, {191, 1.5f}, {192, 2.0f}};
+    // A frame whose window fits the display at every zoom of the table.
     for (const auto& c : cases) {
-        const Started seen = start({"player"}, c.dpi);
+        const Started seen = start({"player", "-resolution", "480x320"}, c.dpi);
         ASSERT_TRUE(seen.ranFrames) << c.dpi;
         EXPECT_EQ(c.zoom, seen.frameZoom) << c.dpi;
-        EXPECT_EQ(engine::Size(960, 640), seen.frame) << c.dpi;
+        EXPECT_EQ(engine::Size(480, 320), seen.frame) << c.dpi;
     }
 }
 
 TEST_F(HostStart, ARetinaDisplayScalesTheFrameInstead) {
-    const Started seen = start({"player", "-retina-display"}, 144);
+    const Started seen = start({"player", "-retina-display", "-resolution", "480x320"}, 144);
     ASSERT_TRUE(seen.ranFrames);
     EXPECT_EQ(1.0f, seen.frameZoom);
-    EXPECT_EQ(engine::Size(1440, 960), seen.frame);
+    EXPECT_EQ(engine::Size(720, 480), seen.frame);
 }
 
 TEST_F(HostStart, AProjectsPathsComeFirstAndItsZoomReplacesTheDpi) {
@@ -166,12 +173,14 @@ TEST_F(HostStart, AProjectsPathsComeFirstAndItsZoomReplacesTheDpi) {
     write("config.json", R"({"init_cfg": {"width": 640, "height": 960, "isLandscape": false, "name": "Fixture"}})");
     const Started seen = start({"player", "-workdir", project(), "-first-search-path", "/first/a;/first/b"}, 144);
     ASSERT_TRUE(seen.ranFrames);
-    EXPECT_EQ((Strings{upload, "/first/a", "/first/b", projectNormalForm(), executableFolder(), "", "src", "res",
+    EXPECT_EQ((Strings{upload, "/first/a", "/first/b", projectForwardForm(), executableFolder(), "", "src", "res",
                        "src", "res"}),
               seen.searchPaths);
     EXPECT_EQ(1.0f, seen.frameZoom) << "the configured zoom replaces the DPI's";
     EXPECT_EQ(engine::Size(640, 960), seen.frame) << "the manifest's portrait size";
-    EXPECT_EQ(projectNormalForm(), seen.writablePath);
+    EXPECT_EQ(projectForwardForm(), seen.writablePath);
+    EXPECT_EQ(projectForwardForm(), seen.resourceRoot) << "relative search paths resolve inside the project";
+    EXPECT_EQ(projectNormalForm(), seen.config.getProjectFolder());
     EXPECT_EQ(std::filesystem::canonical(project()).string(), seen.workingDirectory);
 
     const Started zoomed = start({"player", "-workdir", project(), "-scale", "0.5"}, 144);
@@ -195,7 +204,7 @@ TEST_F(HostStart, ARelativeProjectFolderIsTakenFromTheWorkingDirectory) {
     const Started seen = start({"player", "-workdir", "project"});
     EXPECT_EQ(projectNormalForm(), seen.config.getProjectFolder());
     ASSERT_GE(seen.searchPaths.size(), 2u);
-    EXPECT_EQ(projectNormalForm(), seen.searchPaths[1]);
+    EXPECT_EQ(projectForwardForm(), seen.searchPaths[1]);
 }
 
 TEST_F(HostStart, APositionMovesTheWindowOnlyWithBothCoordinates) {
@@ -208,6 +217,51 @@ TEST_F(HostStart, APositionMovesTheWindowOnlyWithBothCoordinates) {
         const Started seen = start({"player", "-position", position});
         EXPECT_EQ(unmoved.window.left, seen.window.left) << position;
         EXPECT_EQ(unmoved.window.top, seen.window.top) << position;
+    }
+}
+
+TEST_F(HostStart, TheWindowIsHeldToTheDisplayWhileTheConfigurationKeepsItsValues) {
+    const struct {
+        const char* option;
+        const char* value;
+        float zoom;
+        engine::Size viewSize;
+    } cases[] = {{"-scale", "1e7", 1e7f, engine::Size(960, 640)},
+                 {"-scale", "1e40", FLT_MAX, engine::Size(960, 640)},
+                 {"-resolution", "99999x99999", 1.0f, engine::Size(99999, 99999)}};
+    for (const auto& c : cases) {
+        write("config.json", R"({"init_cfg": {"width": 960, "height": 640, "isLandscape": true}})");
+        const Started seen = start({"player", "-workdir", project(), c.option, c.value});
+        ASSERT_TRUE(seen.ranFrames) << c.option << " " << c.value;
+        EXPECT_EQ(c.zoom, seen.config.getViewZoom()) << c.value;
+        EXPECT_EQ(c.viewSize, seen.config.getViewSize()) << c.value;
+        EXPECT_LT(seen.frameZoom, 2.0f) << c.value;
+        const GLFWvidmode* screen = glfwGetVideoMode(glfwGetPrimaryMonitor());
+        ASSERT_NE(nullptr, screen);
+        EXPECT_GT(seen.window.right - seen.window.left, 0) << c.value;
+        EXPECT_LE(seen.window.right - seen.window.left, screen->width) << c.value;
+        EXPECT_LE(seen.window.bottom - seen.window.top, screen->height) << c.value;
+    }
+    const Started moved = start({"player", "-position", "2147483647,2147483647"});
+    ASSERT_TRUE(moved.ranFrames);
+    EXPECT_EQ(engine::Vec2(2147483647.0f, 2147483647.0f), moved.config.getWindowPosition());
+}
+
+TEST_F(HostStart, AMissingProjectFolderAndUnknownOptionsAreLogged) {
+    const struct {
+        Strings arguments;
+        std::string logged;
+    } cases[] = {
+        {{"player", "-workdir", "/no/such/game"}, "the project folder /no/such/game/ does not exist"},
+        {{"player", "-fullscreen", "-workdir", project()},
+         "unknown option -fullscreen; the options are " + LaunchConfig::knownOptions()},
+    };
+    for (const auto& c : cases) {
+        Strings lines;
+        const engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+        start(c.arguments);
+        engine::setLogSink(previous);
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.logged)) << c.logged;
     }
 }
 

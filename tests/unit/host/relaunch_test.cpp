@@ -62,6 +62,17 @@ TEST_F(Relaunch, TheChildGetsEveryWrittenOptionWithBlanksIntact) {
               spawned_arguments(record));
 }
 
+TEST_F(Relaunch, NonAsciiPathsReachTheChildInUtf8) {
+    host->launchConfig().parseArguments({"player", "-workdir", "/tmp/\xC3\xA9t\xC3\xA9/", "-writable-path",
+                                         "/tmp/\xE5\xAD\x98/", "-write-debug-log", "\xF0\x9F\x8E\xAE.log"});
+    host->spawnPlayer();
+    const Strings arguments = spawned_arguments(record);
+    ASSERT_GE(arguments.size(), 10u);
+    EXPECT_EQ("\\tmp\\\xC3\xA9t\xC3\xA9\\", arguments[1]);
+    EXPECT_EQ("\\tmp\\\xE5\xAD\x98\\", arguments[5]);
+    EXPECT_EQ("\\tmp\\\xC3\xA9t\xC3\xA9\\\xF0\x9F\x8E\xAE.log", arguments[9]);
+}
+
 TEST_F(Relaunch, ALongCommandLineIsNotCutShort) {
     const std::string folder = "/tmp/" + std::string(1500, 'p') + "/";
     host->launchConfig().setProjectFolder(folder);

@@ -31,7 +31,7 @@ TEST_F(DebugRuntimeSetUp, UploadFolderThenFirstSearchPathsThenTheProjectInFront)
     LaunchConfig config;
     config.parseArguments({"player", "-workdir", "D:/proj", "-first-search-path", "A;B"});
     DebugRuntime::getInstance()->adoptLaunchConfig(config);
-    EXPECT_EQ((Strings{"C:/save/debugruntime/", "A", "B", "D:\\proj\\", "earlier/", ""}), files()->getSearchPaths());
+    EXPECT_EQ((Strings{"C:/save/debugruntime/", "A", "B", "D:/proj/", "earlier/", ""}), files()->getSearchPaths());
     EXPECT_EQ("D:\\proj\\", lastProjectRoot);
     EXPECT_EQ("D:\\proj\\", DebugRuntime::getInstance()->getLaunchConfig().getProjectFolder());
 }

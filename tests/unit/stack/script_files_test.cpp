@@ -195,6 +195,22 @@ TEST_F(ScriptFilesTest, TheSearcherTriesLuacThenLuaThenTheBareName) {
     EXPECT_EQ(lua_gettop(L), 0) << "a path that is not text finds nothing";
 }
 
+TEST_F(ScriptFilesTest, ZipEntryNamesOfAnyLengthAreReadWhole) {
+    const std::string file = "/mod.lua";
+    for (const std::size_t entry_length : {1023u, 1024u, 1025u, 4000u}) {
+        const std::string folder_name(entry_length - file.size(), 'f');
+        write_zip("long.zip", {{folder_name + file, "return 'long'"}});
+        EXPECT_EQ(stack->preloadZip("long.zip"), 1) << entry_length;
+        lua_getglobal(L, "package");
+        lua_getfield(L, -1, "preload");
+        lua_getfield(L, -1, (folder_name + ".mod").c_str());
+        EXPECT_TRUE(lua_isfunction(L, -1)) << entry_length;
+        lua_pushnil(L);
+        lua_setfield(L, -3, (folder_name + ".mod").c_str());
+        lua_settop(L, 0);
+    }
+}
+
 TEST_F(ScriptFilesTest, ZipPreloadFillsThePreloadTable) {
     write_zip("plain.zip", {{"sub/mod.lua", "return 'sub.mod'"},
                             {"a\\b.luac", "return 'a.b'"},
