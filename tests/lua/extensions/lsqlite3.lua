@@ -167,12 +167,17 @@ test("errors", function()
   }
   for i, case in ipairs(cases) do expect_error(case[1], case[2], "case " .. i) end
 
-  expect_eq(db:close(), sqlite3.BUSY, "a live statement keeps the database open")
-  expect(db:isopen())
-  insert:finalize()
-  expect_error(function() insert:step() end, "attempt to use a finalized statement")
+  local select = db:prepare("SELECT 1")
+  expect_eq(select:finalize(), sqlite3.OK)
+  expect_eq(select:isopen(), false)
+  expect_error(function() select:step() end, "attempt to use a finalized statement")
+  expect_eq(select:finalize(), sqlite3.OK, "finalizing twice")
+
+  expect_eq(db:close(), sqlite3.OK, "closing finalizes the statements still open")
+  expect_eq(insert:isopen(), false)
+  expect_error(function() insert:step() end, "attempt to use a statement of a closed database")
+  expect_error(function() insert:bind(1, 2) end, "attempt to use a statement of a closed database")
   expect_eq(insert:finalize(), sqlite3.OK)
-  expect_eq(db:close(), sqlite3.OK)
   expect_error(function() db:exec("SELECT 1") end, "attempt to use a closed database")
   expect_eq(db:close(), sqlite3.OK)
 
