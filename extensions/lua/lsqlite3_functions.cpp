@@ -245,7 +245,7 @@ int create(lua_State* L, bool aggregate) {
     Database* db = check_usable_database(L, 1);
     const char* name = luaL_checkstring(L, 2);
     const int nargs = luaL_checkint(L, 3);
-    const int last = aggregate ? 5 : 4;  // the user data
+    const int last = aggregate ? 6 : 5;  // the user data
     lua_settop(L, last);
     int rc;
     if (lua_isnil(L, 4)) {
