@@ -21,7 +21,7 @@ void link_init(Link* head);
 void link_insert(Link* head, Link* node, void* object);
 void link_remove(Link* node);
 
-// The hooks a database holds one of each.
+// The hooks, of which a database holds one each.
 enum Hook { kTraceHook, kProgressHook, kBusyHook, kUpdateHook, kCommitHook, kRollbackHook, kHookCount };
 
 struct Database {
