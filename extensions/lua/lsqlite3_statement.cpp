@@ -1,4 +1,6 @@
-// Statement objects of "lsqlite3": stepping, binding and reading columns.
+// Statement objects of "lsqlite3": lifetime, stepping and binding.
+#include <cstddef>
+
 #include <lua.hpp>
 
 #include "extensions/lua/lsqlite3_objects.h"
@@ -8,40 +10,77 @@ namespace {
 
 const char kStatementType[] = "lsqlite3 statement";
 
-sqlite3_stmt* live_handle(lua_State* L) { return check_statement(L, 1)->handle; }
-
 int push_code(lua_State* L, int rc) {
     lua_pushinteger(L, rc);
     return 1;
 }
 
-int stmt_step(lua_State* L) { return push_code(L, sqlite3_step(live_handle(L))); }
-
-// Bound values survive a reset.
-int stmt_reset(lua_State* L) { return push_code(L, sqlite3_reset(live_handle(L))); }
-
-int stmt_finalize(lua_State* L) {
-    Statement* statement = to_statement(L, 1);
-    const int rc = sqlite3_finalize(statement->handle);
-    statement->handle = nullptr;
-    return push_code(L, rc);
+int stmt_isopen(lua_State* L) {
+    lua_pushboolean(L, to_statement(L, 1)->handle != nullptr);
+    return 1;
 }
 
+Statement* check_runnable(lua_State* L) {
+    Statement* statement = check_statement(L, 1);
+    require_usable(L, statement->owner);
+    return statement;
+}
+
+int stmt_step(lua_State* L) { return push_code(L, step_statement(L, check_runnable(L))); }
+
+// Bound values survive a reset.
+int stmt_reset(lua_State* L) {
+    Statement* statement = check_runnable(L);
+    return push_code(L, call_sqlite(statement->owner, L, [statement] { return sqlite3_reset(statement->handle); }));
+}
+
+// Finalizing twice answers OK.
+int stmt_finalize(lua_State* L) {
+    Statement* statement = to_statement(L, 1);
+    if (statement->handle == nullptr) return push_code(L, SQLITE_OK);
+    check_runnable(L);
+    return push_code(L, finalize_statement(L, statement));
+}
+
+// Hooks must not change their connection, and finalizing does: a statement
+// the collector reaches meanwhile is finalized once the outermost call returns.
 int stmt_gc(lua_State* L) {
     Statement* statement = to_statement(L, 1);
-    sqlite3_finalize(statement->handle);
-    statement->handle = nullptr;
+    if (statement->handle == nullptr) return 0;
+    if (statement->owner->hook_calls > 0) {
+        link_remove(&statement->link);
+        statement->handle = nullptr;
+        ++statement->owner->orphans;
+        return 0;
+    }
+    finalize_statement(L, statement);
     return 0;
 }
 
+int stmt_tostring(lua_State* L) { return push_object_name(L, "sqlite statement"); }
+
+int stmt_last_insert_rowid(lua_State* L) {
+    sqlite3* db = check_statement(L, 1)->owner->handle;
+    lua_pushnumber(L, static_cast<lua_Number>(sqlite3_last_insert_rowid(db)));
+    return 1;
+}
+
 int stmt_bind(lua_State* L) {
-    sqlite3_stmt* handle = live_handle(L);
+    sqlite3_stmt* handle = check_statement(L, 1)->handle;
     const int parameter = luaL_checkint(L, 2);
     return push_code(L, bind_value(L, handle, parameter, 3));
 }
 
+int stmt_bind_blob(lua_State* L) {
+    sqlite3_stmt* handle = check_statement(L, 1)->handle;
+    const int parameter = luaL_checkint(L, 2);
+    std::size_t length;
+    const char* bytes = luaL_checklstring(L, 3, &length);
+    return push_code(L, sqlite3_bind_blob64(handle, parameter, bytes, length, SQLITE_TRANSIENT));
+}
+
 int stmt_bind_values(lua_State* L) {
-    sqlite3_stmt* handle = live_handle(L);
+    sqlite3_stmt* handle = check_statement(L, 1)->handle;
     const int given = lua_gettop(L) - 1;
     const int expected = sqlite3_bind_parameter_count(handle);
     if (given != expected) {
@@ -57,7 +96,7 @@ int stmt_bind_values(lua_State* L) {
 // Named parameters (":name", "$name", "@name") take the table's field of that
 // name without its prefix; the others take the entry at their position.
 int stmt_bind_names(lua_State* L) {
-    sqlite3_stmt* handle = live_handle(L);
+    sqlite3_stmt* handle = check_statement(L, 1)->handle;
     luaL_checktype(L, 2, LUA_TTABLE);
     const int count = sqlite3_bind_parameter_count(handle);
     for (int parameter = 1; parameter <= count; ++parameter) {
@@ -75,61 +114,73 @@ int stmt_bind_names(lua_State* L) {
     return push_code(L, SQLITE_OK);
 }
 
-// Columns count from 0 here, as in SQLite.
-int stmt_get_value(lua_State* L) {
-    sqlite3_stmt* handle = live_handle(L);
-    const int column = luaL_checkint(L, 2);
-    luaL_argcheck(L, column >= 0 && column < sqlite3_column_count(handle), 2, "column index out of range");
-    push_column(L, handle, column);
-    return 1;
+int stmt_bind_parameter_count(lua_State* L) {
+    return push_code(L, sqlite3_bind_parameter_count(check_statement(L, 1)->handle));
 }
 
-int stmt_get_values(lua_State* L) {
-    push_row_array(L, live_handle(L));
-    return 1;
-}
-
-int stmt_get_named_values(lua_State* L) {
-    push_row_named(L, live_handle(L));
-    return 1;
-}
-
-int stmt_columns(lua_State* L) { return push_code(L, sqlite3_column_count(live_handle(L))); }
-
-int stmt_get_names(lua_State* L) {
-    push_column_names(L, live_handle(L));
+// The name with its prefix; nil for a nameless or missing parameter.
+int stmt_bind_parameter_name(lua_State* L) {
+    sqlite3_stmt* handle = check_statement(L, 1)->handle;
+    const char* name = sqlite3_bind_parameter_name(handle, luaL_checkint(L, 2));
+    if (name == nullptr) {
+        lua_pushnil(L);
+    } else {
+        lua_pushstring(L, name);
+    }
     return 1;
 }
 
 const luaL_Reg kMethods[] = {
+    {"isopen", stmt_isopen},
     {"step", stmt_step},
     {"reset", stmt_reset},
     {"finalize", stmt_finalize},
+    {"last_insert_rowid", stmt_last_insert_rowid},
     {"bind", stmt_bind},
+    {"bind_blob", stmt_bind_blob},
     {"bind_values", stmt_bind_values},
     {"bind_names", stmt_bind_names},
-    {"get_value", stmt_get_value},
-    {"get_values", stmt_get_values},
-    {"get_named_values", stmt_get_named_values},
-    {"columns", stmt_columns},
-    {"get_names", stmt_get_names},
+    {"bind_parameter_count", stmt_bind_parameter_count},
+    {"bind_parameter_name", stmt_bind_parameter_name},
+    {"nrows", stmt_nrows},
+    {"rows", stmt_rows},
+    {"urows", stmt_urows},
     {"__gc", stmt_gc},
+    {"__tostring", stmt_tostring},
     {nullptr, nullptr},
 };
+
+// The statement is tracked by its database if it is in its list.
+bool is_tracked(Database* db, sqlite3_stmt* handle) {
+    for (Link* link = db->statements.next; link != &db->statements; link = link->next) {
+        if (static_cast<Statement*>(link->object)->handle == handle) return true;
+    }
+    return false;
+}
+
+sqlite3_stmt* first_orphan(Database* db) {
+    for (sqlite3_stmt* handle = sqlite3_next_stmt(db->handle, nullptr); handle != nullptr;
+         handle = sqlite3_next_stmt(db->handle, handle)) {
+        if (!is_tracked(db, handle)) return handle;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 void register_statement_type(lua_State* L) {
-    luaL_newmetatable(L, kStatementType);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, -2, "__index");
-    luaL_register(L, nullptr, kMethods);
+    register_type(L, kStatementType, kMethods);
+    register_column_methods(L);
     lua_pop(L, 1);
 }
 
-Statement* push_statement(lua_State* L, int database_index) {
+// `database_index` counts from the bottom of the stack.
+Statement* push_statement(lua_State* L, int database_index, bool temporary) {
+    Database* db = to_database(L, database_index);
     Statement* statement = static_cast<Statement*>(lua_newuserdata(L, sizeof(Statement)));
-    statement->handle = nullptr;
+    *statement = Statement{};
+    statement->owner = db;
+    statement->temporary = temporary;
     luaL_getmetatable(L, kStatementType);
     lua_setmetatable(L, -2);
     // The environment of a user datum must be a table: the database goes into one.
@@ -137,6 +188,7 @@ Statement* push_statement(lua_State* L, int database_index) {
     lua_pushvalue(L, database_index);
     lua_rawseti(L, -2, 1);
     lua_setfenv(L, -2);
+    link_insert(&db->statements, &statement->link, statement);
     return statement;
 }
 
@@ -146,8 +198,37 @@ Statement* to_statement(lua_State* L, int index) {
 
 Statement* check_statement(lua_State* L, int index) {
     Statement* statement = to_statement(L, index);
-    if (statement->handle == nullptr) luaL_error(L, "attempt to use a finalized statement");
+    if (statement->handle == nullptr) {
+        if (statement->owner->handle == nullptr) luaL_error(L, "attempt to use a statement of a closed database");
+        luaL_error(L, "attempt to use a finalized statement");
+    }
+    if (statement->stepping) luaL_error(L, "attempt to use a statement inside its own step");
     return statement;
+}
+
+// The object lets go of the handle first, so that callbacks run by the
+// finalizing find it finalized.
+int finalize_statement(lua_State* L, Statement* statement) {
+    sqlite3_stmt* handle = statement->handle;
+    statement->handle = nullptr;
+    link_remove(&statement->link);
+    return call_sqlite(statement->owner, L, [handle] { return sqlite3_finalize(handle); });
+}
+
+int step_statement(lua_State* L, Statement* statement) {
+    statement->stepping = true;
+    const int rc = call_sqlite(statement->owner, L, [statement] { return sqlite3_step(statement->handle); });
+    statement->stepping = false;
+    return rc;
+}
+
+void finalize_orphans(Database* db) {
+    db->orphans = 0;
+    ++db->calls;
+    for (sqlite3_stmt* orphan = first_orphan(db); orphan != nullptr; orphan = first_orphan(db)) {
+        sqlite3_finalize(orphan);
+    }
+    --db->calls;
 }
 
 }  // namespace lsqlite3

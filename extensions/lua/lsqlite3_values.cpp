@@ -43,34 +43,55 @@ void push_column(lua_State* L, sqlite3_stmt* statement, int column) {
     }
 }
 
-void push_row_array(lua_State* L, sqlite3_stmt* statement) {
+void push_argument(lua_State* L, sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            lua_pushnumber(L, static_cast<lua_Number>(sqlite3_value_int64(value)));
+            return;
+        case SQLITE_FLOAT:
+            lua_pushnumber(L, sqlite3_value_double(value));
+            return;
+        case SQLITE_TEXT: {
+            const void* text = sqlite3_value_text(value);
+            push_bytes(L, text, sqlite3_value_bytes(value));
+            return;
+        }
+        case SQLITE_BLOB: {
+            const void* blob = sqlite3_value_blob(value);
+            push_bytes(L, blob, sqlite3_value_bytes(value));
+            return;
+        }
+        default:
+            lua_pushnil(L);
+    }
+}
+
+void push_array(lua_State* L, sqlite3_stmt* statement, ColumnPush push) {
     const int columns = sqlite3_column_count(statement);
     lua_createtable(L, columns, 0);
     for (int column = 0; column < columns; ++column) {
-        push_column(L, statement, column);
+        push(L, statement, column);
         lua_rawseti(L, -2, column + 1);
     }
 }
 
-void push_row_named(lua_State* L, sqlite3_stmt* statement) {
+void push_named(lua_State* L, sqlite3_stmt* statement, ColumnPush push) {
     const int columns = sqlite3_column_count(statement);
     lua_createtable(L, 0, columns);
     for (int column = 0; column < columns; ++column) {
         const char* name = sqlite3_column_name(statement, column);
         if (name == nullptr) continue;
         lua_pushstring(L, name);
-        push_column(L, statement, column);
+        push(L, statement, column);
         lua_rawset(L, -3);
     }
 }
 
-void push_column_names(lua_State* L, sqlite3_stmt* statement) {
-    const int columns = sqlite3_column_count(statement);
-    lua_createtable(L, columns, 0);
-    for (int column = 0; column < columns; ++column) {
-        lua_pushstring(L, sqlite3_column_name(statement, column));
-        lua_rawseti(L, -2, column + 1);
-    }
+bool to_int64(double value, sqlite3_int64* result) {
+    const double limit = 9223372036854775808.0;  // 2^63
+    if (!(value >= -limit && value < limit) || value != std::floor(value)) return false;
+    *result = static_cast<sqlite3_int64>(value);
+    return true;
 }
 
 // Numbers with an integral value that fits 64 bits are bound as integers, the
@@ -84,10 +105,8 @@ int bind_value(lua_State* L, sqlite3_stmt* statement, int parameter, int index) 
             return sqlite3_bind_int(statement, parameter, lua_toboolean(L, index));
         case LUA_TNUMBER: {
             const lua_Number value = lua_tonumber(L, index);
-            const lua_Number limit = 9223372036854775808.0;  // 2^63
-            if (value >= -limit && value < limit && value == std::floor(value)) {
-                return sqlite3_bind_int64(statement, parameter, static_cast<sqlite3_int64>(value));
-            }
+            sqlite3_int64 integer;
+            if (to_int64(value, &integer)) return sqlite3_bind_int64(statement, parameter, integer);
             return sqlite3_bind_double(statement, parameter, value);
         }
         case LUA_TSTRING: {
