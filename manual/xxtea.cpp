@@ -142,19 +142,21 @@ unsigned char* xxtea_decrypt_bytes(const unsigned char* data, uint32_t length, c
                                    uint32_t* outLength) {
     *outLength = 0;
     const uint64_t count = (uint64_t(length) + 3) / 4;
-    auto* buffer = static_cast<unsigned char*>(std::malloc(count * 4 + 1));
-    if (!buffer) return nullptr;
-    if (length) std::memcpy(buffer, data, length);
-    std::memset(buffer + length, 0, count * 4 + 1 - length);
-    auto* words = reinterpret_cast<uint32_t*>(buffer);
+    // One word more than the text needs, for the closing zero byte.
+    auto* words = static_cast<uint32_t*>(std::malloc((count + 1) * sizeof(uint32_t)));
+    if (!words) return nullptr;
+    words[count] = 0;
+    if (count) words[count - 1] = 0;
+    if (length) std::memcpy(words, data, length);
     uint32_t key[4];
     key_words(key16, key);
     xxtea_decrypt_words(words, static_cast<uint32_t>(count), key);
     uint32_t plain;
     if (!plain_length(words, static_cast<uint32_t>(count), &plain)) {
-        std::free(buffer);
+        std::free(words);
         return nullptr;
     }
+    auto* buffer = reinterpret_cast<unsigned char*>(words);
     buffer[plain] = 0;
     *outLength = plain;
     return buffer;
