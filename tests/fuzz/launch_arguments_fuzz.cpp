@@ -69,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const LaunchConfig config = read(arguments);
-    config.buildCommandLine(kAllOptions);
-    config.getPackagePathExpanded();
     config.getDebugLogPath();
     config.checkPaths();
+    LaunchConfig copy;
+    copy = config;
+    copy.appendPackagePath(copy.getEntryScriptPath());
+    copy.getPackagePathExpanded();
 
     const std::vector<std::string> written = config.writeArguments(kAllOptions);
     const std::string line = "\"" + std::string(kProgram) + "\" " + config.buildCommandLine(kAllOptions);
