@@ -11,11 +11,10 @@
 // Checks that pb_decode of 20 atoms or fewer allocates nothing, prints pb_decode's throughput
 // on 10 MB over that on 10 KB as a figure, then ends with the "ratio NAME X" lines: the peer's
 // time over ours.
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
