@@ -57,6 +57,8 @@ std::string quoted_list(const std::vector<std::string>& paths) {
         if (i > 0) joined.push_back(';');
         joined += LaunchConfig::quotePath(paths[i]);
     }
+    // A list is read back with no empty last part, so an empty last path needs a ';' after it.
+    if (!paths.empty() && paths.back().empty()) joined.push_back(';');
     return joined;
 }
 

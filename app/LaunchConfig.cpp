@@ -153,8 +153,10 @@ std::string LaunchConfig::fromProjectMacro(const std::string& path) const {
     return path;
 }
 
+// The new process's argument splitting halves a run of backslashes before a
+// quote, so every trailing backslash is doubled, not only the last one.
 std::string LaunchConfig::quotePath(const std::string& path) {
-    std::string quoted = "\"" + path;
-    if (!path.empty() && path.back() == '\\') quoted.push_back('\\');
-    return quoted + "\"";
+    const std::size_t kept = path.find_last_not_of('\\');
+    const std::size_t trailing = kept == std::string::npos ? path.size() : path.size() - kept - 1;
+    return "\"" + path + std::string(trailing, '\\') + "\"";
 }

@@ -1,12 +1,17 @@
 enable_testing()
 find_package(GTest REQUIRED)
+include(GoogleTest)
 
-# player_gtest(NAME source... LIBS lib...): one GoogleTest binary under ctest.
+# player_gtest(NAME source... LIBS lib... PROPERTIES prop value...): a GoogleTest binary whose
+# every case is a ctest entry of its own, "NAME.Suite.Case", run in a process of its own, so a
+# failure names its case and ctest -j spreads the cases. The cases are listed when ctest
+# starts (under the same display as the tests), not at build time.
 function(player_gtest name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ${T_PROPERTIES})
 endfunction()
 
 # player_lua_test(file.lua...): each file is one script test run by lua-test-host.

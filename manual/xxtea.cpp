@@ -8,6 +8,21 @@ namespace {
 constexpr uint32_t kDelta = 0x9E3779B9u;
 constexpr uint32_t kKeyBytes = 16;
 
+// The cipher's words are little-endian, as they sit in memory on every host the player runs
+// on, so bytes and words convert with a plain copy instead of byte by byte.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word conversions copy little-endian memory");
+
+// The plain length in the last of the deciphered words, when it leaves 1 to 4 bytes used in
+// the word before it.
+bool plain_length(const uint32_t* words, uint32_t wordCount, uint32_t* length) {
+    if (wordCount < 2) return false;
+    const uint64_t available = uint64_t(wordCount) * 4;
+    const uint64_t plain = words[wordCount - 1];
+    if (plain + 7 < available || plain + 4 > available) return false;
+    *length = static_cast<uint32_t>(plain);
+    return true;
+}
+
 uint32_t mix(uint32_t y, uint32_t z, uint32_t sum, uint32_t p, uint32_t e, const uint32_t key[4]) {
     return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
 }
@@ -84,7 +99,7 @@ uint32_t* xxtea_bytes_to_words(const unsigned char* data, uint32_t length, bool 
     *wordCount = 0;
     auto* words = static_cast<uint32_t*>(std::calloc(count ? count : 1, sizeof(uint32_t)));
     if (!words) return nullptr;
-    for (uint32_t i = 0; i < length; ++i) words[i >> 2] |= uint32_t(data[i]) << ((i & 3) << 3);
+    if (length) std::memcpy(words, data, length);
     if (withLength) words[dataWords] = length;
     *wordCount = static_cast<uint32_t>(count);
     return words;
@@ -95,51 +110,56 @@ unsigned char* xxtea_words_to_bytes(const uint32_t* words, uint32_t wordCount, b
     *outLength = 0;
     uint64_t length = uint64_t(wordCount) * 4;
     if (checkLength) {
-        // The last word holds the plain length; it must leave 1 to 4 bytes used in the word before it.
-        if (wordCount < 2) return nullptr;
-        const uint64_t plain = words[wordCount - 1];
-        if (plain + 7 < length || plain + 4 > length) return nullptr;
+        uint32_t plain;
+        if (!plain_length(words, wordCount, &plain)) return nullptr;
         length = plain;
     }
     auto* bytes = static_cast<unsigned char*>(std::malloc(length + 1));
     if (!bytes) return nullptr;
-    for (uint64_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(words[i >> 2] >> ((i & 3) << 3));
+    if (length) std::memcpy(bytes, words, length);
     bytes[length] = 0;
     *outLength = static_cast<uint32_t>(length);
     return bytes;
 }
 
-namespace {
-
-// Both directions: bytes to words (with the length word when enciphering), the
-// cipher, and back to bytes (checking the length word when deciphering).
-unsigned char* transform_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
-                               uint32_t* outLength, bool encrypt) {
+unsigned char* xxtea_encrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
+                                   uint32_t* outLength) {
     *outLength = 0;
     uint32_t count;
-    uint32_t* words = xxtea_bytes_to_words(data, length, encrypt, &count);
+    uint32_t* words = xxtea_bytes_to_words(data, length, true, &count);
     if (!words) return nullptr;
     uint32_t key[4];
     key_words(key16, key);
-    if (encrypt)
-        xxtea_encrypt_words(words, count, key);
-    else
-        xxtea_decrypt_words(words, count, key);
-    unsigned char* result = xxtea_words_to_bytes(words, count, !encrypt, outLength);
+    xxtea_encrypt_words(words, count, key);
+    unsigned char* result = xxtea_words_to_bytes(words, count, false, outLength);
     std::free(words);
     return result;
 }
 
-}  // namespace
-
-unsigned char* xxtea_encrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
-                                   uint32_t* outLength) {
-    return transform_bytes(data, length, key16, outLength, true);
-}
-
+// Every script load comes this way, so the words are deciphered in the buffer that is handed
+// out: one allocation and one copy, and the plain text ends where the length word says.
 unsigned char* xxtea_decrypt_bytes(const unsigned char* data, uint32_t length, const unsigned char* key16,
                                    uint32_t* outLength) {
-    return transform_bytes(data, length, key16, outLength, false);
+    *outLength = 0;
+    const uint64_t count = (uint64_t(length) + 3) / 4;
+    // One word more than the text needs, for the closing zero byte.
+    auto* words = static_cast<uint32_t*>(std::malloc((count + 1) * sizeof(uint32_t)));
+    if (!words) return nullptr;
+    words[count] = 0;
+    if (count) words[count - 1] = 0;
+    if (length) std::memcpy(words, data, length);
+    uint32_t key[4];
+    key_words(key16, key);
+    xxtea_decrypt_words(words, static_cast<uint32_t>(count), key);
+    uint32_t plain;
+    if (!plain_length(words, static_cast<uint32_t>(count), &plain)) {
+        std::free(words);
+        return nullptr;
+    }
+    auto* buffer = reinterpret_cast<unsigned char*>(words);
+    buffer[plain] = 0;
+    *outLength = plain;
+    return buffer;
 }
 
 unsigned char* xxtea_encrypt_buffer(const unsigned char* data, uint32_t dataLength, const unsigned char* key,

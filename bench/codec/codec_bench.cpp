@@ -1,17 +1,20 @@
 // The codec against libprotobuf 3.21 on the same encoded messages, side by side in one run:
-// the callback decoder (pb_decode with a callback that does nothing) and read messages
-// (pb_rmessage_new) against protoc-generated parsing and DynamicMessage built from the same
-// descriptor the codec registers (the fair peer: both work from a schema known only at run
-// time). Every peer parse starts from a fresh message, as every codec decode does.
+//   - the callback decoder (pb_decode with a callback that does nothing) against a tokenizer
+//     over CodedInputStream that does the same job: every tag and value read, packed payloads
+//     walked, strings and sub-messages handed over as slices;
+//   - read messages (pb_rmessage_new), which decode sub-messages too, against DynamicMessage
+//     built from the same descriptor the codec registers (the fair peer: both work from a
+//     schema known only at run time) and against protoc-generated parsing. Every peer parse
+//     starts from a fresh message, as every codec decode does;
+//   - writing the medium message against generated setters and serialization.
 //   bench-codec [--quick]
-// Checks that pb_decode of 20 atoms or fewer allocates nothing, then ends with the
-// "ratio NAME X" lines: the peer's time over ours (for scaling: throughput on 10 MB over
-// throughput on 10 KB).
-#include <algorithm>
+// Checks that pb_decode of 20 atoms or fewer allocates nothing, prints pb_decode's throughput
+// on 10 MB over that on 10 KB as a figure, then ends with the "ratio NAME X" lines: the peer's
+// time over ours.
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -19,11 +22,12 @@
 #include <google/protobuf/dynamic_message.h>
 
 #include "allocation_count.h"
-#include "bench/common/ratio.h"
+#include "bench/common/harness.h"
 #include "codec_bench.pb.h"
 #include "extensions/protobuf/pb_rmessage.h"
 #include "extensions/protobuf/pb_wire.h"
 #include "extensions/protobuf/pb_wmessage.h"
+#include "tokenizer_peer.h"
 #include "workloads.h"
 
 namespace {
@@ -33,52 +37,21 @@ namespace gp = google::protobuf;
 volatile uint64_t g_sink;
 
 void ignore_value(void*, int, const char*, const PbValue*, int32_t, const char*) {}
+void ignore_peer_value(void*, int, const peer::Value&) {}
 
-PbSlice slice_of(const std::string& bytes) { return PbSlice{bytes.data(), static_cast<int32_t>(bytes.size())}; }
+void count_value(void* user, int, const char*, const PbValue*, int32_t, const char*) { ++*static_cast<int*>(user); }
+void count_peer_value(void* user, int, const peer::Value&) { ++*static_cast<int*>(user); }
 
-// One timed contender: run(n) performs n calls.
-struct Contender {
-    std::function<void(long)> run;
-    long calls = 1;
-};
-
-template <class Call>
-Contender repeat(Call call) {
-    return Contender{[call](long n) {
-        for (long i = 0; i < n; ++i) call();
-    }};
-}
-
-struct Timing {
-    double round_ns;  // the time one round of each contender should take
-    int rounds;
-};
-
-// Nanoseconds per call of each contender: the median of rounds that alternate between them.
-std::vector<double> race(std::vector<Contender>& contenders, const Timing& timing) {
-    for (Contender& c : contenders) {
-        c.calls = 1;
-        while (bench::time_round(c.run, c.calls) * static_cast<double>(c.calls) < timing.round_ns / 4) c.calls *= 2;
-        c.calls = std::max(1L, static_cast<long>(timing.round_ns / bench::time_round(c.run, c.calls)));
-    }
-    std::vector<std::vector<double>> times(contenders.size());
-    for (int r = 0; r < timing.rounds; ++r) {
-        for (std::size_t i = 0; i < contenders.size(); ++i) {
-            times[i].push_back(bench::time_round(contenders[i].run, contenders[i].calls));
-        }
-    }
-    std::vector<double> medians;
-    for (std::vector<double>& t : times) {
-        std::sort(t.begin(), t.end());
-        medians.push_back(t[t.size() / 2]);
-    }
-    return medians;
-}
+using bench::repeat;
+using bench::Timing;
+using bench::Work;
 
 struct Ratio {
     std::string name;
     double value;
 };
+
+PbSlice slice_of(const std::string& bytes) { return PbSlice{bytes.data(), static_cast<int32_t>(bytes.size())}; }
 
 // The schema as the codec gets it and as libprotobuf's run-time pool builds it.
 struct Schemas {
@@ -114,7 +87,7 @@ struct Workload {
     // Generated parsing of the given bytes, as a check and as a contender whose loop calls the
     // generated parser directly.
     bool (*parses)(const std::string&);
-    Contender (*generated)(const std::string&);
+    Work (*generated)(const std::string&);
 };
 
 template <class Message>
@@ -124,7 +97,7 @@ bool parse_generated(const std::string& bytes) {
 }
 
 template <class Message>
-Contender generated_contender(const std::string& bytes) {
+Work generated_contender(const std::string& bytes) {
     return repeat([&bytes] { g_sink = g_sink + parse_generated<Message>(bytes); });
 }
 
@@ -149,16 +122,20 @@ std::vector<Workload> make_workloads() {
             workload("strings", strings), workload("wide", wide)};
 }
 
-// The four decoders on one workload; ratios against both peers.
+// The four decoders on one workload. The callback decoder and the tokenizer must hand over
+// the same number of values; every decoder must accept the bytes.
 bool compare_decoders(Schemas& schemas, const Workload& w, const Timing& timing, std::vector<Ratio>& ratios) {
     PbEnv* env = schemas.env;
     const char* type = w.type.c_str();
     const PbSlice input = slice_of(w.bytes);
     const gp::Message* prototype = schemas.dynamic_prototype(w.type);
-    const int atoms = pb_decode(env, type, input, ignore_value, nullptr);
+    const gp::Descriptor* descriptor = prototype ? prototype->GetDescriptor() : nullptr;
+    int ours_values = 0, peer_values = 0;
+    const int atoms = pb_decode(env, type, input, count_value, &ours_values);
+    const int tokens = descriptor ? peer::tokenize(descriptor, w.bytes, count_peer_value, &peer_values) : -1;
     PbReadMessage* check = pb_rmessage_new(env, type, input);
     std::unique_ptr<gp::Message> dynamic(prototype ? prototype->New() : nullptr);
-    const bool ok = atoms > 0 && check && dynamic &&
+    const bool ok = atoms > 0 && tokens > 0 && check && dynamic &&
                     dynamic->ParseFromArray(w.bytes.data(), static_cast<int>(w.bytes.size())) &&
                     w.parses(w.bytes);
     pb_rmessage_delete(check);
@@ -166,26 +143,35 @@ bool compare_decoders(Schemas& schemas, const Workload& w, const Timing& timing,
         std::fprintf(stderr, "%s: a decoder rejects the input\n", w.name.c_str());
         return false;
     }
-    std::vector<Contender> contenders{
-        repeat([=] { g_sink = g_sink + static_cast<uint64_t>(pb_decode(env, type, input, ignore_value, nullptr)); }),
-        repeat([=] {
-            PbReadMessage* m = pb_rmessage_new(env, type, input);
-            g_sink = g_sink + reinterpret_cast<uintptr_t>(m);
-            pb_rmessage_delete(m);
-        }),
-        repeat([&] {
-            std::unique_ptr<gp::Message> m(prototype->New());
-            g_sink = g_sink + m->ParseFromArray(w.bytes.data(), static_cast<int>(w.bytes.size()));
-        }),
-        w.generated(w.bytes),
-    };
-    const std::vector<double> t = race(contenders, timing);
-    std::printf("%-8s %8zu B %6d atoms | pb_decode %9.0f ns | pb_rmessage_new %9.0f ns | DynamicMessage %9.0f ns | generated %9.0f ns\n",
-                w.name.c_str(), w.bytes.size(), atoms, t[0], t[1], t[2], t[3]);
-    ratios.push_back({"decode_" + w.name + "_vs_dynamic", t[2] / t[0]});
-    ratios.push_back({"decode_" + w.name + "_vs_generated", t[3] / t[0]});
-    ratios.push_back({"rmessage_" + w.name + "_vs_dynamic", t[2] / t[1]});
-    ratios.push_back({"rmessage_" + w.name + "_vs_generated", t[3] / t[1]});
+    if (ours_values != peer_values) {
+        std::fprintf(stderr, "%s: pb_decode hands over %d values, the tokenizer %d\n", w.name.c_str(), ours_values,
+                     peer_values);
+        return false;
+    }
+    const std::vector<double> t = bench::race(
+        {
+            repeat([=] { g_sink = g_sink + static_cast<uint64_t>(pb_decode(env, type, input, ignore_value, nullptr)); }),
+            repeat([=, &w] {
+                g_sink = g_sink + static_cast<uint64_t>(peer::tokenize(descriptor, w.bytes, ignore_peer_value, nullptr));
+            }),
+            repeat([=] {
+                PbReadMessage* m = pb_rmessage_new(env, type, input);
+                g_sink = g_sink + reinterpret_cast<uintptr_t>(m);
+                pb_rmessage_delete(m);
+            }),
+            repeat([&] {
+                std::unique_ptr<gp::Message> m(prototype->New());
+                g_sink = g_sink + m->ParseFromArray(w.bytes.data(), static_cast<int>(w.bytes.size()));
+            }),
+            w.generated(w.bytes),
+        },
+        timing);
+    std::printf("%-8s %8zu B %6d values | pb_decode %9.0f ns | tokenizer %9.0f ns | pb_rmessage_new %9.0f ns | "
+                "DynamicMessage %9.0f ns | generated %9.0f ns\n",
+                w.name.c_str(), w.bytes.size(), ours_values, t[0], t[1], t[2], t[3], t[4]);
+    ratios.push_back({"decode_" + w.name + "_vs_tokenizer", t[1] / t[0]});
+    ratios.push_back({"rmessage_" + w.name + "_vs_dynamic", t[3] / t[2]});
+    ratios.push_back({"rmessage_" + w.name + "_vs_generated", t[4] / t[2]});
     return true;
 }
 
@@ -205,7 +191,7 @@ bool compare_encoders(PbEnv* env, const Timing& timing, std::vector<Ratio>& rati
         std::fprintf(stderr, "the codec's encoding of the medium message differs from the peer's\n");
         return false;
     }
-    std::vector<Contender> contenders{
+    const std::vector<Work> contenders{
         repeat([=] {
             PbWriteMessage* w = pb_wmessage_new(env, "bench.Medium");
             workloads::write_medium(w);
@@ -220,14 +206,15 @@ bool compare_encoders(PbEnv* env, const Timing& timing, std::vector<Ratio>& rati
             g_sink = g_sink + out.size();
         }),
     };
-    const std::vector<double> t = race(contenders, timing);
+    const std::vector<double> t = bench::race(contenders, timing);
     std::printf("encode medium | pb_wmessage_* %9.0f ns | generated set + serialize %9.0f ns\n", t[0], t[1]);
     ratios.push_back({"encode_medium_vs_generated", t[1] / t[0]});
     return true;
 }
 
-// pb_decode's throughput on a 10 MB stream of scalar records over that on 10 KB.
-void compare_scaling(PbEnv* env, const Timing& timing, std::vector<Ratio>& ratios) {
+// pb_decode's throughput on a 10 MB stream of scalar records over that on 10 KB: a figure of
+// ours alone, not a comparison with a peer.
+void print_scaling(PbEnv* env, const Timing& timing) {
     std::string inputs[2];
     const std::size_t sizes[2] = {10 * 1024, 10 * 1024 * 1024};
     for (int i = 0; i < 2; ++i) {
@@ -235,20 +222,21 @@ void compare_scaling(PbEnv* env, const Timing& timing, std::vector<Ratio>& ratio
         workloads::fill_stream(stream, sizes[i]);
         inputs[i] = stream.SerializeAsString();
     }
-    std::vector<Contender> contenders;
+    std::vector<Work> contenders;
     for (const std::string& bytes : inputs) {
         const PbSlice input = slice_of(bytes);
         contenders.push_back(repeat([=] {
             g_sink = g_sink + static_cast<uint64_t>(pb_decode(env, "bench.Stream", input, ignore_value, nullptr));
         }));
     }
-    const std::vector<double> t = race(contenders, Timing{timing.round_ns * 4, timing.rounds});
+    const std::vector<double> t = bench::race(contenders, Timing{timing.round_ns * 4, timing.rounds});
     double throughput[2];
     for (int i = 0; i < 2; ++i) {
         throughput[i] = static_cast<double>(inputs[i].size()) / t[i];
         std::printf("scaling  %8zu B | pb_decode %12.0f ns | %.2f GB/s\n", inputs[i].size(), t[i], throughput[i]);
     }
-    ratios.push_back({"scaling_10mb_vs_10kb", throughput[1] / throughput[0]});
+    std::printf("scaling_10mb_vs_10kb %.3f (throughput on 10 MB over throughput on 10 KB)\n",
+                throughput[1] / throughput[0]);
 }
 
 // Heap allocations of one pb_decode of a message; small messages must need none.
@@ -275,16 +263,16 @@ bool check_allocations(PbEnv* env) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Timing timing = bench::quick(argc, argv) ? Timing{2e6, 3} : Timing{2e7, 15};
+    const Timing timing = bench::timing_from(argc, argv);
     Schemas schemas;
     if (!schemas.load()) return 1;
     bool ok = check_allocations(schemas.env);
     std::vector<Ratio> ratios;
-    std::printf("ns per message; pb_decode hands sub-messages to its callback as bytes, the others decode them\n");
+    std::printf("ns per message; pb_decode and the tokenizer hand sub-messages over as bytes, the others decode them\n");
     for (const Workload& w : make_workloads()) ok = compare_decoders(schemas, w, timing, ratios) && ok;
     ok = compare_encoders(schemas.env, timing, ratios) && ok;
-    compare_scaling(schemas.env, timing, ratios);
+    print_scaling(schemas.env, timing);
     pb_env_delete(schemas.env);
-    for (const Ratio& r : ratios) std::printf("ratio %s %.3f\n", r.name.c_str(), r.value);
+    for (const Ratio& r : ratios) bench::print_ratio(r.name, r.value);
     return ok ? 0 : 1;
 }

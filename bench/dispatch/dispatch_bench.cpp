@@ -3,7 +3,7 @@
 // lua_pcall of the same function with the same arguments.
 #include <lua.hpp>
 
-#include "bench/common/ratio.h"
+#include "bench/common/harness.h"
 #include "engine/base/ScriptEventRecords.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
             lua_settop(L, 0);
         }
     };
-    const bool quick = bench::quick(argc, argv);
-    bench::compare("layer_touch", ours, peer, quick ? 100000 : 2000000, quick ? 3 : 9);
+    bench::compare("layer_touch", ours, peer, bench::timing_from(argc, argv));
 
     touch->release();
     layer->release();

@@ -2,7 +2,7 @@
 // dispatch takes, against fetching a cached registry reference.
 #include <lua.hpp>
 
-#include "bench/common/ratio.h"
+#include "bench/common/harness.h"
 #include "engine/core/Node.h"
 #include "manual/lua_type_names.h"
 #include "manual/tolua_fix.h"
@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
             lua_settop(L, 0);
         }
     };
-    const bool quick = bench::quick(argc, argv);
-    bench::compare("push_known_object", ours, peer, quick ? 200000 : 5000000, quick ? 3 : 9);
+    bench::compare("push_known_object", ours, peer, bench::timing_from(argc, argv));
     lua_close(L);
     return 0;
 }

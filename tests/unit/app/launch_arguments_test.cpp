@@ -239,7 +239,12 @@ TEST(LaunchArguments, WrittenValues) {
         {"negative position", [](LaunchConfig& c) { c.setWindowPosition(engine::Vec2(-10.7f, 20)); }, 0x0200,
          {"-position", "-10,20"}},
         {"debugger mode 1 is not written", [](LaunchConfig& c) { c.setDebuggerMode(1); }, 0x0400, {}},
-        {"empty search path", [](LaunchConfig& c) { c.setSearchPathList({""}); }, 0x1000, {"-search-path", "\"\""}},
+        // Read back, "a;;" gives a list ending in an empty path and ";" a list of one; "a;" and "" would not.
+        {"empty search path", [](LaunchConfig& c) { c.setSearchPathList({""}); }, 0x1000, {"-search-path", "\"\";"}},
+        {"first search paths ending in an empty one", [](LaunchConfig& c) { c.setFirstSearchPathList({"a", ""}); },
+         0x2000, {"-first-search-path", "\"a\";\"\";"}},
+        {"paths between empty ones", [](LaunchConfig& c) { c.setSearchPathList({"", "a", ""}); }, 0x1000,
+         {"-search-path", "\"\";\"a\";\"\";"}},
         {"search paths ending in a backslash",
          [](LaunchConfig& c) { c.setSearchPathList({"E:\\a\\", "b"}); }, 0x1000,
          {"-search-path", "\"E:\\a\\\\\";\"b\""}},

@@ -203,6 +203,10 @@ TEST(LaunchConfig, QuotePath) {
         {"a b", "\"a b\""},
         {"E:\\game\\", "\"E:\\game\\\\\""},
         {"E:\\game", "\"E:\\game\""},
+        // Every trailing backslash is doubled: the argument splitting halves them before the quote.
+        {"E:\\game\\\\", "\"E:\\game\\\\\\\\\""},
+        {"\\", "\"\\\\\""},
+        {"a\\b", "\"a\\b\""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.quoted, LaunchConfig::quotePath(c.path)) << c.path;
 }

@@ -1,0 +1,7 @@
+
+7
+
+base.protobase"#
+Point
+x (Rx
+y (Ry
