@@ -73,13 +73,7 @@ int db_create_collation(lua_State* L) {
             return created;
         });
     }
-    if (rc == SQLITE_OK) {
-        lua_pushboolean(L, 1);
-        return 1;
-    }
-    lua_pushboolean(L, 0);
-    lua_pushstring(L, sqlite3_errmsg(db->handle));
-    return 2;
+    return push_registration_result(L, db, rc);
 }
 
 }  // namespace lsqlite3

@@ -240,6 +240,20 @@ const luaL_Reg kContextMethods[] = {
     {nullptr, nullptr},
 };
 
+}  // namespace
+
+int push_registration_result(lua_State* L, Database* db, int rc) {
+    if (rc == SQLITE_OK) {
+        lua_pushboolean(L, 1);
+        return 1;
+    }
+    lua_pushboolean(L, 0);
+    lua_pushstring(L, sqlite3_errmsg(db->handle));
+    return 2;
+}
+
+namespace {
+
 // Registers (or, without a function, removes) name/nargs: true, or false and SQLite's message.
 int create(lua_State* L, bool aggregate) {
     Database* db = check_usable_database(L, 1);
@@ -274,13 +288,7 @@ int create(lua_State* L, bool aggregate) {
                                               aggregate ? on_final : nullptr, release_registration);
         });
     }
-    if (rc == SQLITE_OK) {
-        lua_pushboolean(L, 1);
-        return 1;
-    }
-    lua_pushboolean(L, 0);
-    lua_pushstring(L, sqlite3_errmsg(db->handle));
-    return 2;
+    return push_registration_result(L, db, rc);
 }
 
 int db_create_function(lua_State* L) { return create(L, false); }

@@ -117,6 +117,8 @@ void register_context_type(lua_State* L);
 // A registration whose environment is the table on top, which it pops.
 Registration* new_registration(lua_State* L, Database* db, bool aggregate);
 void release_registration(void* registration);  // SQLite's destructor of a registration
+// What a registration answers: true, or false and SQLite's message.
+int push_registration_result(lua_State* L, Database* db, int rc);
 
 // Collations (lsqlite3_collations.cpp).
 int db_create_collation(lua_State* L);

@@ -1,22 +1,9 @@
 -- "lsqlite3" module functions, constants, handles and backups.
+local folders = require "temp_folder"
 package.path = ""
 package.cpath = ""
 local sqlite3 = require "lsqlite3"
-local lfs = require "lfs"
-
-local function temp_folder()
-  local path = os.tmpname()
-  os.remove(path)
-  assert(lfs.mkdir(path))
-  return path
-end
-
-local function remove_folder(path)
-  for entry in lfs.dir(path) do
-    if entry ~= "." and entry ~= ".." then os.remove(path .. "/" .. entry) end
-  end
-  lfs.rmdir(path)
-end
+local temp_folder, remove_folder = folders.make, folders.remove
 
 test("module functions", function()
   expect_eq(type(sqlite3.lversion()), "string")

@@ -1,22 +1,9 @@
 -- "lsqlite3" hooks and handlers: what they see, removing them, and errors raised in them.
+local folders = require "temp_folder"
 package.path = ""
 package.cpath = ""
 local sqlite3 = require "lsqlite3"
-local lfs = require "lfs"
-
-local function temp_folder()
-  local path = os.tmpname()
-  os.remove(path)
-  assert(lfs.mkdir(path))
-  return path
-end
-
-local function remove_folder(path)
-  for entry in lfs.dir(path) do
-    if entry ~= "." and entry ~= ".." then os.remove(path .. "/" .. entry) end
-  end
-  lfs.rmdir(path)
-end
+local temp_folder, remove_folder = folders.make, folders.remove
 
 local function count(db)
   for n in db:urows("SELECT count(*) FROM saves") do return n end
