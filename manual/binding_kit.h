@@ -70,7 +70,9 @@ public:
     // The text of a count that none of the body's overloads takes.
     [[noreturn]] void wrong_count(const char* name, int shown, const char* format = kCountText) const;
 
-    // Self of the counted style: a live object of `type` or a class derived from it.
+    // Self of the counted style: a live object of `type` or a class derived
+    // from it; anything else (nil, a dead object, another class's user datum)
+    // raises "invalid 'self' in function '<name>'", before any count check.
     template <class T>
     T* self(const char* type, const char* name) const {
         return object_from_box<T>(self_box(type, name));
