@@ -55,7 +55,8 @@ constexpr TypeTest is_table() { return {TypeTest::Kind::table, nullptr}; }
 constexpr TypeTest is_function() { return {TypeTest::Kind::function, nullptr}; }
 
 // The checks of one call; only bound makes one. Each check that fails ends the
-// body and raises its text; `name` is the function's name in that text.
+// body and raises its text; `name` is the function's name in that text, read
+// after the body has unwound: a literal or a static array, never a local one.
 class Checks {
 public:
     // The argument count: the stack top minus 1 (position 1 is self or the class table).

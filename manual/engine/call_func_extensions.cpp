@@ -1,6 +1,7 @@
 // cc.CallFunc:create: an action whose Lua function runs when a sequence
 // reaches it, with the target node and, the first time only, an extra table.
 #include <memory>
+#include <typeinfo>
 
 #include "engine/base/ScriptSupport.h"
 #include "engine/core/Node.h"
@@ -70,7 +71,7 @@ void run_call_func(CallFuncExtra* extra, void* action, engine::Node* target) {
 }
 
 int create(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.CallFunc:create";
+    static constexpr char name[] = "cc.CallFunc:create";
     const int argc = check.count_between(name, 1, 2, 1);
     const int handler = toluafix_store_function(L, 2, 0);
     std::shared_ptr<CallFuncExtra> extra;
@@ -89,4 +90,7 @@ int create(lua_State* L, Checks& check) {
 
 void register_call_func_extensions(lua_State* L) {
     binding::extend_class(L, "cc.CallFunc", {{"create", bound<create>}});
+    // Clones reach Lua through the engine's own clone: under this class, they
+    // are actions that lists and sequences take.
+    lua_type_by_cpp_type[typeid(engine::LuaCallFunc).name()] = "cc.CallFunc";
 }

@@ -29,7 +29,7 @@ int self_result(lua_State* L) {
 }
 
 int registerScriptHandler(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:registerScriptHandler";
+    static constexpr char name[] = "cc.Node:registerScriptHandler";
     Node* node = node_self(check, name);
     check.count(name, 1);
     register_script_handler(L, 2, node, ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE);
@@ -37,7 +37,7 @@ int registerScriptHandler(lua_State* L, Checks& check) {
 }
 
 int unregisterScriptHandler(lua_State*, Checks& check) {
-    constexpr char name[] = "cc.Node:unregisterScriptHandler";
+    static constexpr char name[] = "cc.Node:unregisterScriptHandler";
     Node* node = node_self(check, name);
     check.count(name, 0);
     ScriptHandlerMgr::getInstance()->clearObjectHandler(node, ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE);
@@ -45,7 +45,7 @@ int unregisterScriptHandler(lua_State*, Checks& check) {
 }
 
 int scheduleUpdateWithPriorityLua(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:scheduleUpdateWithPriorityLua";
+    static constexpr char name[] = "cc.Node:scheduleUpdateWithPriorityLua";
     Node* node = node_self(check, name);
     check.count(name, 2);
     const int handler = toluafix_store_function(L, 2, 0);
@@ -58,7 +58,7 @@ int scheduleUpdateWithPriorityLua(lua_State* L, Checks& check) {
 }
 
 int unscheduleUpdate(lua_State*, Checks& check) {
-    constexpr char name[] = "cc.Node:unscheduleUpdate";
+    static constexpr char name[] = "cc.Node:unscheduleUpdate";
     Node* node = node_self(check, name);
     check.count(name, 0);
     node->unscheduleUpdate();
@@ -66,7 +66,7 @@ int unscheduleUpdate(lua_State*, Checks& check) {
 }
 
 int enumerateChildren(lua_State* L, Checks& check) {
-    constexpr char name[] = "enumerateChildren";
+    static constexpr char name[] = "enumerateChildren";
     Node* node = node_self(check, name);
     check.count(name, 2, kCountTextBlankBeforeNewline);
     const std::string childName = read_text_or_empty(L, 2, "");
@@ -85,7 +85,7 @@ int enumerateChildren(lua_State* L, Checks& check) {
 }
 
 int getPosition(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:getPosition";
+    static constexpr char name[] = "cc.Node:getPosition";
     Node* node = node_self(check, name);
     check.count_between(name, 0, 2, 0, kGetPositionCountText);
     float x = static_cast<float>(tolua_tonumber(L, 2, 0));
@@ -108,7 +108,7 @@ bool read_table_or_pair(lua_State* L, int argc, bool (*readTable)(lua_State*, in
 }
 
 int setContentSize(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:setContentSize";
+    static constexpr char name[] = "cc.Node:setContentSize";
     Node* node = node_self(check, name);
     const int argc = check.count_of(name, {1, 2}, 1, kCountTextBlankBeforeNewline);
     engine::Size size;
@@ -119,7 +119,7 @@ int setContentSize(lua_State* L, Checks& check) {
 }
 
 int setAnchorPoint(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:setAnchorPoint";
+    static constexpr char name[] = "cc.Node:setAnchorPoint";
     Node* node = node_self(check, name);
     const int argc = check.count_of(name, {1, 2}, 1, kCountTextBlankBeforeNewline);
     engine::Vec2 anchor;
@@ -130,7 +130,7 @@ int setAnchorPoint(lua_State* L, Checks& check) {
 }
 
 int setAdditionalTransform(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:setAdditionalTransform";
+    static constexpr char name[] = "cc.Node:setAdditionalTransform";
     Node* node = node_self(check, name);
     check.count(name, 1, kCountTextBlankBeforeNewline);
     engine::AffineTransform affine;
@@ -145,7 +145,7 @@ int setAdditionalTransform(lua_State* L, Checks& check) {
 }
 
 int setRotationQuat(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Node:setRotationQuat";
+    static constexpr char name[] = "cc.Node:setRotationQuat";
     Node* node = node_self(check, name);
     check.count(name, 1, kCountTextBlankBeforeNewline);
     engine::Quaternion rotation;

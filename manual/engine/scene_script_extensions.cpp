@@ -28,7 +28,7 @@ T* object_or_nil(lua_State* L, const Checks& check, const char* type, const char
 }
 
 int getPhysics3DWorld(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scene:getPhysics3DWorld";
+    static constexpr char name[] = "cc.Scene:getPhysics3DWorld";
     Scene* scene = scene_self(check, name);
     check.count(name, 0, kCountTextBlankBeforeNewline);
     push_object(L, "cc.Physics3DWorld", scene->getPhysics3DWorld());
@@ -36,7 +36,7 @@ int getPhysics3DWorld(lua_State* L, Checks& check) {
 }
 
 int setPhysics3DDebugCamera(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scene:setPhysics3DDebugCamera";
+    static constexpr char name[] = "cc.Scene:setPhysics3DDebugCamera";
     Scene* scene = scene_self(check, name);
     check.count(name, 1, kCountTextBlankBeforeNewline);
     // No type test; anything but a camera is no camera, never read as one.
@@ -47,7 +47,7 @@ int setPhysics3DDebugCamera(lua_State* L, Checks& check) {
 }
 
 int setNavMeshDebugCamera(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scene:setNavMeshDebugCamera";
+    static constexpr char name[] = "cc.Scene:setNavMeshDebugCamera";
     Scene* scene = scene_self(check, name);
     check.count(name, 1, kCountTextBlankBeforeNewline);
     scene->setNavMeshDebugCamera(object_or_nil<Camera>(
@@ -57,7 +57,7 @@ int setNavMeshDebugCamera(lua_State* L, Checks& check) {
 }
 
 int setNavMesh(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scene:setNavMesh";
+    static constexpr char name[] = "cc.Scene:setNavMesh";
     Scene* scene = scene_self(check, name);
     check.count(name, 1, kCountTextBlankBeforeNewline);
     scene->setNavMesh(
@@ -67,7 +67,7 @@ int setNavMesh(lua_State* L, Checks& check) {
 }
 
 int getNavMesh(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scene:getNavMesh";
+    static constexpr char name[] = "cc.Scene:getNavMesh";
     Scene* scene = scene_self(check, name);
     check.count(name, 0, kCountTextBlankBeforeNewline);
     push_object(L, "cc.NavMesh", scene->getNavMesh());

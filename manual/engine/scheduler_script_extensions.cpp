@@ -13,7 +13,7 @@ using engine::Scheduler;
 namespace {
 
 int scheduleScriptFunc(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scheduler:scheduleScriptFunc";
+    static constexpr char name[] = "cc.Scheduler:scheduleScriptFunc";
     auto* scheduler = check.self<Scheduler>("cc.Scheduler", name);
     check.count(name, 3);
     const int handler = toluafix_store_function(L, 2, 0);
@@ -25,7 +25,7 @@ int scheduleScriptFunc(lua_State* L, Checks& check) {
 }
 
 int unscheduleScriptEntry(lua_State* L, Checks& check) {
-    constexpr char name[] = "cc.Scheduler:unscheduleScriptEntry";
+    static constexpr char name[] = "cc.Scheduler:unscheduleScriptEntry";
     auto* scheduler = check.self<Scheduler>("cc.Scheduler", name);
     check.count(name, 1);
     scheduler->unscheduleScriptEntry(truncate_to_uint32(tolua_tonumber(L, 2, 0)));
