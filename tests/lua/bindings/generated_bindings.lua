@@ -122,3 +122,16 @@ test("search paths cross as arrays of texts, kept verbatim and in order", functi
   files:setSearchPaths(saved)
   expect_eq(#files:getSearchPaths(), #saved)
 end)
+
+test("the event dispatcher refuses a listener that has no callback", function()
+  local dispatcher = cc.Director:getInstance():getEventDispatcher()
+  local listener = cc.EventListenerTouchOneByOne:create()
+  local references = listener:getReferenceCount()
+  expect_error(function() dispatcher:addEventListenerWithSceneGraphPriority(listener, cc.Node:create()) end,
+               "ASSERT FAILED ON LUA EXECUTE: Invalid listener")
+  expect_error(function() dispatcher:addEventListenerWithFixedPriority(listener, 1) end,
+               "ASSERT FAILED ON LUA EXECUTE: Invalid listener")
+  dispatcher:removeEventListener(listener)
+  dispatcher:dispatchCustomEvent("nobody.listens")
+  expect_eq(listener:getReferenceCount(), references, "nothing holds it")
+end)
