@@ -141,7 +141,7 @@ TEST_F(BindingKitTest, ChecksPassOrRaiseTheirTexts) {
          "error in function 'typed'.\n     argument #1 is '[undefined]'; 'cc.Node' expected.\n"},
         {"t.typed(node, 1, 's', {}, print, 0)", nullptr,
          "error in function 'typed'.\n     argument #6 is 'number'; '[no object]' expected.\n"},
-        {"t.tested_self(box)", "true", nullptr},
+        {"t.tested_self(node)", "true", nullptr},
         {"t.tested_self(nil)", nullptr, "invalid 'self' in function 'setShaderProgram'"},
         {"t.asserts()", nullptr, "ASSERT FAILED ON LUA EXECUTE: inside"},
     };
