@@ -92,9 +92,7 @@ void Checks::wrong_count(const char* name, int shown, const char* format) const 
 void* Checks::self_box(const char* type, const char* name) const {
     if (is_usertype_arg(L_, 1, type, 0))
         if (void* box = tolua_tousertype(L_, 1, nullptr)) return box;
-    const Failure failure = text_failure("%s: 'self' is '%s', a live '%s' expected", name, tolua_typename(L_, 1), type);
-    lua_pop(L_, 1);  // the type name
-    throw failure;
+    throw text_failure("invalid 'self' in function '%s'", name);
 }
 
 void Checks::types(const char* name, std::initializer_list<TypeTest> tests) const {

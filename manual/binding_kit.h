@@ -55,7 +55,8 @@ constexpr TypeTest is_table() { return {TypeTest::Kind::table, nullptr}; }
 constexpr TypeTest is_function() { return {TypeTest::Kind::function, nullptr}; }
 
 // The checks of one call; only bound makes one. Each check that fails ends the
-// body and raises its text; `name` is the function's name in that text.
+// body and raises its text; `name` is the function's name in that text, read
+// after the body has unwound: a literal or a static array, never a local one.
 class Checks {
 public:
     // The argument count: the stack top minus 1 (position 1 is self or the class table).
@@ -70,7 +71,9 @@ public:
     // The text of a count that none of the body's overloads takes.
     [[noreturn]] void wrong_count(const char* name, int shown, const char* format = kCountText) const;
 
-    // Self of the counted style: a live object of `type` or a class derived from it.
+    // Self of the counted style: a live object of `type` or a class derived
+    // from it; anything else (nil, a dead object, another class's user datum)
+    // raises "invalid 'self' in function '<name>'", before any count check.
     template <class T>
     T* self(const char* type, const char* name) const {
         return object_from_box<T>(self_box(type, name));

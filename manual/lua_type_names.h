@@ -107,40 +107,35 @@ void push_object_map(lua_State* L, const engine::Map<std::string, T*>& objects) 
     push_recorded_objects<T>(L, objects);
 }
 
-// Elements that are no user data are skipped; a user datum that is no engine
-// object (a file handle, a value class) fails the read.
+// The live objects of `type` (or a class derived from it) in a list, in
+// order; anything else (another value, another class's user datum, a dead
+// object) is skipped, so a list never yields an object of the wrong class.
 template <class Element>
-bool read_object_vector(lua_State* L, int index, engine::Vector<Element*>* out, const char* = "") {
+void append_if_object(lua_State* L, int index, const char* type, engine::Vector<Element*>* out) {
+    if (!is_usertype_arg(L, index, type, 0)) return;
+    if (Element* object = object_from_box<Element>(tolua_tousertype(L, index, nullptr))) out->pushBack(object);
+}
+
+// Elements 1 to the table's length, read raw; false only for a value that is no table.
+template <class Element>
+bool read_object_vector(lua_State* L, int index, const char* type, engine::Vector<Element*>* out,
+                        const char* = "") {
     if (!L || !out) return false;
     tolua_Error err;
     if (!tolua_istable(L, index, 0, &err)) return false;
     const int count = static_cast<int>(lua_objlen(L, index));
     for (int i = 1; i <= count; ++i) {
-        lua_pushnumber(L, i);
-        lua_gettable(L, index);
-        const int element = lua_gettop(L);
-        if (lua_isuserdata(L, element)) {
-            if (!is_usertype_arg(L, element, "cc.Ref", 0)) {
-                lua_pop(L, 1);
-                return false;
-            }
-            if (Element* object = object_from_box<Element>(tolua_tousertype(L, element, nullptr)))
-                out->pushBack(object);
-        }
+        lua_rawgeti(L, index, i);
+        append_if_object(L, lua_gettop(L), type, out);
         lua_pop(L, 1);
     }
     return true;
 }
 
+// The arguments from position 2 on; false only for a null state or no arguments.
 template <class Element>
-bool read_args_as_object_vector(lua_State* L, int count, engine::Vector<Element*>* out) {
-    if (!L || count == 0) return false;
-    for (int i = 0; i < count; ++i) {
-        const int index = i + 2;
-        if (!lua_isuserdata(L, index)) continue;
-        if (!is_usertype_arg(L, index, "cc.Ref", 0)) return false;
-        if (Element* element = object_from_box<Element>(tolua_tousertype(L, index, nullptr)))
-            out->pushBack(element);
-    }
+bool read_args_as_object_vector(lua_State* L, int count, const char* type, engine::Vector<Element*>* out) {
+    if (!L || count <= 0) return false;
+    for (int i = 0; i < count; ++i) append_if_object(L, i + 2, type, out);
     return true;
 }

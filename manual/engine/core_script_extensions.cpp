@@ -1,8 +1,79 @@
 #include "manual/engine/core_script_extensions.h"
 
+#include "manual/engine/core_class_extensions.h"
 #include "manual/tolua_fix.h"
 
-int register_core_script_extensions(lua_State*) { return 0; }
+namespace {
+
+// The classes whose hand-written functions are not written yet.
+void no_extensions_yet(lua_State*) {}
+
+using Registration = void (*)(lua_State*);
+
+// In this order: a later row that sets a name again would replace an earlier one.
+constexpr Registration kCoreClassRegistrations[] = {
+    register_node_extensions,                               // 1 cc.Node
+    register_scene_extensions,                              // 2 cc.Scene
+    register_layer_extensions,                              // 3 cc.Layer
+    register_menu_item_extensions,                          // 4 cc.MenuItem
+    register_menu_item_image_extensions,                    // 5 cc.MenuItemImage
+    register_menu_item_label_extensions,                    // 6 cc.MenuItemLabel
+    register_menu_item_font_extensions,                     // 7 cc.MenuItemFont
+    register_menu_item_sprite_extensions,                   // 8 cc.MenuItemSprite
+    register_menu_item_toggle_extensions,                   // 9 cc.MenuItemToggle
+    register_menu_extensions,                               // 10 cc.Menu
+    register_scheduler_extensions,                          // 11 cc.Scheduler
+    register_sequence_extensions,                           // 12 cc.Sequence
+    register_call_func_extensions,                          // 13 cc.CallFunc
+    register_spawn_extensions,                              // 14 cc.Spawn
+    register_cardinal_spline_by_extensions,                 // 15 cc.CardinalSplineBy
+    register_catmull_rom_by_extensions,                     // 16 cc.CatmullRomBy
+    register_catmull_rom_to_extensions,                     // 17 cc.CatmullRomTo
+    register_bezier_by_extensions,                          // 18 cc.BezierBy
+    register_bezier_to_extensions,                          // 19 cc.BezierTo
+    no_extensions_yet,                                      // 20 cc.DrawNode
+    no_extensions_yet,                                      // 21 cc.Sprite
+    no_extensions_yet,                                      // 22 cc.LayerColor
+    no_extensions_yet,                                      // 23 cc.LayerMultiplex
+    no_extensions_yet,                                      // 24 cc.ParticleSystem
+    no_extensions_yet,                                      // 25 cc.FileUtils
+    no_extensions_yet,                                      // 26 cc.UserDefault
+    no_extensions_yet,                                      // 27 cc.GLProgram
+    no_extensions_yet,                                      // 28 cc.Texture2D
+    no_extensions_yet,                                      // 29 cc.SpriteBatchNode
+    register_event_listener_keyboard_extensions,            // 30 cc.EventListenerKeyboard
+    register_event_listener_touch_one_by_one_extensions,    // 31 cc.EventListenerTouchOneByOne
+    register_event_listener_touch_all_at_once_extensions,   // 32 cc.EventListenerTouchAllAtOnce
+    register_event_listener_mouse_extensions,               // 33 cc.EventListenerMouse
+    register_event_listener_custom_extensions,              // 34 cc.EventListenerCustom
+    register_event_listener_acceleration_extensions,        // 35 cc.EventListenerAcceleration
+    no_extensions_yet,                                      // 36 cc.ActionCamera
+    no_extensions_yet,                                      // 37 cc.GridAction
+    no_extensions_yet,                                      // 38 cc.MotionStreak
+    no_extensions_yet,                                      // 39 cc.AtlasNode
+    no_extensions_yet,                                      // 40 cc.ParticleBatchNode
+    no_extensions_yet,                                      // 41 cc.Label
+    no_extensions_yet,                                      // 42 cc.TMXTiledMap
+    no_extensions_yet,                                      // 43 cc.Console
+    no_extensions_yet,                                      // 44 cc.GLProgramState
+    no_extensions_yet,                                      // 45 cc.OrbitCamera
+    no_extensions_yet,                                      // 46 cc.TMXLayer
+    no_extensions_yet,                                      // 47 cc.Application
+    no_extensions_yet,                                      // 48 cc.TextureCache
+    no_extensions_yet,                                      // 49 cc.GLView
+    no_extensions_yet,                                      // 50 cc.Camera
+    no_extensions_yet,                                      // 51 cc.Properties
+    no_extensions_yet,                                      // 52 cc.AutoPolygon
+    no_extensions_yet,                                      // 53 cc.PolygonInfo
+};
+
+}  // namespace
+
+int register_core_script_extensions(lua_State* L) {
+    if (!L) return 0;
+    for (Registration registration : kCoreClassRegistrations) registration(L);
+    return 0;
+}
 
 int register_utils_module(lua_State* L) {
     if (!L) return 0;

@@ -133,7 +133,7 @@ bool read_arg(lua_State* L, int index, T** out) {
 
 template <class T>
 bool read_arg(lua_State* L, int index, engine::Vector<T*>* out) {
-    return read_object_vector(L, index, out);
+    return read_object_vector(L, index, lua_name_or<T>(""), out);
 }
 
 inline bool read_arg(lua_State* L, int index, engine::Texture2D::_TexParams* out) {

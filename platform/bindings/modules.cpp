@@ -8,8 +8,6 @@ namespace bindings {
 const Module physics_module{"cc", "lua_engine_physics", {}};
 const Module csloader_module{"cc", "lua_engine_csloader", {}};
 const Module the_3d_module{"cc", "lua_engine_3d", {}};
-const Module physics3d_module{"cc", "lua_engine_physics3d", {}};
-const Module navmesh_module{"cc", "lua_engine_navmesh", {}};
 const Module audio_engine_module{"ccexp", "lua_engine_audioengine", {}};
 
 void declare_class_names() {

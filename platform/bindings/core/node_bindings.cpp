@@ -1,4 +1,5 @@
 #include "engine/core/Action.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
@@ -30,10 +31,7 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::getLocalZOrder>("getLocalZOrder"),
     method<overload<void (Node::*)(const Vec2&)>(&Node::setPosition),
            overload<void (Node::*)(float, float)>(&Node::setPosition)>("setPosition"),
-    method<overload<const Vec2& (Node::*)() const>(&Node::getPosition)>("getPosition"),
-    method<&Node::setContentSize>("setContentSize"),
     method<&Node::getContentSize>("getContentSize"),
-    method<&Node::setAnchorPoint>("setAnchorPoint"),
     method<&Node::getAnchorPoint>("getAnchorPoint"),
     method<&Node::getPositionX>("getPositionX"),
     method<&Node::getPositionY>("getPositionY"),
@@ -45,6 +43,10 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::getScale>("getScale"),
     method<&Node::setRotation>("setRotation"),
     method<&Node::getRotation>("getRotation"),
+    method<&Node::getRotationQuat>("getRotationQuat"),
+    method<&Node::getNodeToParentAffineTransform>("getNodeToParentAffineTransform"),
+    method<&Node::setUserObject>("setUserObject"),
+    method<&Node::getUserObject>("getUserObject"),
     method<&Node::isRunning>("isRunning"),
     method<&Node::addComponent>("addComponent"),
     method<overload<bool (Node::*)(const std::string&)>(&Node::removeComponent),
@@ -54,7 +56,11 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::stopAllActions>("stopAllActions"),
     method<&Node::getNumberOfRunningActions>("getNumberOfRunningActions"),
 });
-const Class scene_class = declare<Scene>("cc.Scene", "cc.Node", {function<&Scene::create>("create")});
+const Class scene_class = declare<Scene>("cc.Scene", "cc.Node", {
+    function<&Scene::create>("create"),
+    function<&Scene::createWithPhysics>("createWithPhysics"),
+});
 const Class layer_class = declare<Layer>("cc.Layer", "cc.Node", {function<&Layer::create>("create")});
+const Class camera_class = declare<Camera>("cc.Camera", "cc.Node", {function<&Camera::create>("create")});
 
 }  // namespace bindings::core

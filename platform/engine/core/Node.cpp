@@ -180,6 +180,33 @@ Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
 
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    _rotationQuat = Quaternion(Vec3(0.0f, 0.0f, 1.0f), -degrees * static_cast<float>(M_PI) / 180.0f);
+}
+
+void Node::setRotationQuat(const Quaternion& rotation) {
+    _rotationQuat = rotation;
+    const Quaternion& q = rotation;
+    const float aboutZ = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+    _rotation = -aboutZ * 180.0f / static_cast<float>(M_PI);
+}
+
+void Node::setAdditionalTransform(const AffineTransform& transform) {
+    _additionalTransform = transform;
+    _hasAdditionalTransform = true;
+}
+
+void Node::setAdditionalTransform(const Mat4* transform) {
+    if (!transform) {
+        _additionalTransform = AffineTransform::IDENTITY;
+        _hasAdditionalTransform = false;
+        return;
+    }
+    const float* m = transform->m;
+    setAdditionalTransform(AffineTransform{m[0], m[1], m[4], m[5], m[12], m[13]});
+}
+
 AffineTransform Node::getNodeToParentAffineTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = _position;
@@ -187,7 +214,9 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
     const float radians = -_rotation * static_cast<float>(M_PI) / 180.0f;
     const float cosine = std::cos(radians), sine = std::sin(radians);
     const float a = _scaleX * cosine, b = _scaleX * sine, c = -_scaleY * sine, d = _scaleY * cosine;
-    return AffineTransform{a, b, c, d, origin.x - (a * anchor.x + c * anchor.y), origin.y - (b * anchor.x + d * anchor.y)};
+    const AffineTransform own{a, b, c, d, origin.x - (a * anchor.x + c * anchor.y),
+                              origin.y - (b * anchor.x + d * anchor.y)};
+    return _hasAdditionalTransform ? own.concat(_additionalTransform) : own;
 }
 
 AffineTransform Node::getNodeToWorldAffineTransform() const {

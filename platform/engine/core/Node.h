@@ -8,6 +8,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
 #include "engine/math/AffineTransform.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -99,10 +101,18 @@ public:
     virtual float getScaleX() const { return _scaleX; }
     virtual void setScaleY(float scale) { _scaleY = scale; }
     virtual float getScaleY() const { return _scaleY; }
-    // Degrees, clockwise.
-    virtual void setRotation(float degrees) { _rotation = degrees; }
+    // Degrees, clockwise; the same turn as a rotation about the z axis.
+    virtual void setRotation(float degrees);
     virtual float getRotation() const { return _rotation; }
+    // The node's 3D rotation; its turn about the z axis is the 2D rotation.
+    virtual void setRotationQuat(const Quaternion& rotation);
+    virtual Quaternion getRotationQuat() const { return _rotationQuat; }
 
+    // A transform applied after the node's own one; each call replaces the
+    // last. The matrix form takes its 2D part (m[0], m[1], m[4], m[5], m[12],
+    // m[13]); a null matrix removes the additional transform.
+    void setAdditionalTransform(const AffineTransform& transform);
+    void setAdditionalTransform(const Mat4* transform);
     virtual AffineTransform getNodeToParentAffineTransform() const;
     virtual AffineTransform getNodeToWorldAffineTransform() const;
     virtual AffineTransform getWorldToNodeAffineTransform() const;
@@ -173,6 +183,9 @@ protected:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
+    Quaternion _rotationQuat;
+    AffineTransform _additionalTransform = AffineTransform::IDENTITY;
+    bool _hasAdditionalTransform = false;
     bool _visible = true;
     bool _running = false;
     bool _transitionFinished = false;

@@ -1,10 +1,40 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Director.h"
+#include "engine/navmesh/NavMesh.h"
+#include "engine/physics3d/Physics3DWorld.h"
 
 namespace engine {
 
+namespace {
+// Holds `object` in `slot` in place of what it held.
+template <class T>
+void hold(T*& slot, T* object) {
+    if (object) object->retain();
+    if (slot) slot->release();
+    slot = object;
+}
+}  // namespace
+
 Scene* Scene::create() { return createAutoreleased<Scene>(); }
+
+Scene* Scene::createWithPhysics() {
+    Scene* scene = new Scene();
+    if (!scene->initWithPhysics()) {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene::~Scene() {
+    hold<Physics3DWorld>(_physics3DWorld, nullptr);
+    hold<Camera>(_physics3DDebugCamera, nullptr);
+    hold<NavMesh>(_navMesh, nullptr);
+    hold<Camera>(_navMeshDebugCamera, nullptr);
+}
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -12,5 +42,15 @@ bool Scene::init() {
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    hold(_physics3DWorld, Physics3DWorld::create());
+    return _physics3DWorld != nullptr;
+}
+
+void Scene::setPhysics3DDebugCamera(Camera* camera) { hold(_physics3DDebugCamera, camera); }
+void Scene::setNavMesh(NavMesh* navMesh) { hold(_navMesh, navMesh); }
+void Scene::setNavMeshDebugCamera(Camera* camera) { hold(_navMeshDebugCamera, camera); }
 
 }  // namespace engine

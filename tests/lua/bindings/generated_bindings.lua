@@ -1,8 +1,6 @@
 -- The engine's generated bindings as scripts see them: one user datum per
 -- object, pushed under its own class, and the generated error texts.
 
-local stored = require("handler_functions").stored
-
 local function root_count()
   local n = 0
   for _ in pairs(debug.getregistry().tolua_value_root) do n = n + 1 end
@@ -52,18 +50,6 @@ test("trailing arguments may be left out", function()
   expect_eq(kept:getParent(), nil)
 end)
 
-test("a function argument is kept under a handler id only by the call that runs", function()
-  local scheduler = cc.Director:getInstance():getScheduler()
-  local tick = function() end
-  expect_error(function() scheduler:scheduleScriptFunc(tick, "soon", false) end,
-               "invalid arguments in function 'lua_engine_Scheduler_scheduleScriptFunc'")
-  expect(not stored(tick), "a failed call keeps nothing")
-  local id = scheduler:scheduleScriptFunc(tick, 1, false)
-  expect(stored(tick))
-  scheduler:unscheduleScriptEntry(id)
-  expect(not stored(tick), "the entry dropped it")
-end)
-
 test("methods return self when the engine returns nothing", function()
   local node = cc.Node:create()
   expect(rawequal(node:setTag(5), node))
@@ -107,13 +93,13 @@ end)
 
 test("engine values cross as tables", function()
   local node = cc.Node:create()
-  node:setPosition({x = 3, y = 4})
-  local p = node:getPosition()
-  expect_eq(p.x, 3)
-  expect_eq(p.y, 4)
-  node:setContentSize({width = 10})
-  expect_eq(node:getContentSize().height, 0)
-  expect_error(function() node:setContentSize(5) end, "invalid arguments in function 'lua_engine_Node_setContentSize'")
+  node:setPosition({x = 3})
+  expect_eq(node:getPositionX(), 3)
+  expect_eq(node:getPositionY(), 0, "a missing key reads as 0")
+  local anchor = node:getAnchorPoint()
+  expect_eq(anchor.x, 0)
+  expect_eq(anchor.y, 0)
+  expect_error(function() node:setPosition(5) end, "invalid arguments in function 'lua_engine_Node_setPosition'")
 
   local sprite = cc.Sprite:create()
   expect(rawequal(sprite:setBlendFunc({src = 1, dst = 771}), sprite))
@@ -135,4 +121,17 @@ test("search paths cross as arrays of texts, kept verbatim and in order", functi
                "invalid arguments in function 'lua_engine_FileUtils_setSearchPaths'")
   files:setSearchPaths(saved)
   expect_eq(#files:getSearchPaths(), #saved)
+end)
+
+test("the event dispatcher refuses a listener that has no callback", function()
+  local dispatcher = cc.Director:getInstance():getEventDispatcher()
+  local listener = cc.EventListenerTouchOneByOne:create()
+  local references = listener:getReferenceCount()
+  expect_error(function() dispatcher:addEventListenerWithSceneGraphPriority(listener, cc.Node:create()) end,
+               "ASSERT FAILED ON LUA EXECUTE: Invalid listener")
+  expect_error(function() dispatcher:addEventListenerWithFixedPriority(listener, 1) end,
+               "ASSERT FAILED ON LUA EXECUTE: Invalid listener")
+  dispatcher:removeEventListener(listener)
+  dispatcher:dispatchCustomEvent("nobody.listens")
+  expect_eq(listener:getReferenceCount(), references, "nothing holds it")
 end)

@@ -74,11 +74,9 @@ test("a control event calls the handler of each set bit with the whole mask", fu
   expect_eq(calls[2].kind, 15)
 end)
 
-test("an item array holding a user datum that is no engine object makes no menu", function()
-  expect_error(function() cc.Menu:createWithArray({io.stdout}) end,
-               "invalid arguments in function 'lua_engine_Menu_createWithArray'")
+test("an item array keeps its menu items and skips everything else", function()
   local item = cc.MenuItem:create()
-  local menu = cc.Menu:createWithArray({item, "skipped"})
-  expect_eq(#menu:getChildren(), 1, "what is no user datum is skipped")
+  local menu = cc.Menu:createWithArray({io.stdout, item, "skipped", cc.Node:create()})
+  expect_eq(#menu:getChildren(), 1)
   expect(rawequal(menu:getChildren()[1], item))
 end)

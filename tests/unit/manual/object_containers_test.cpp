@@ -67,7 +67,7 @@ TEST_F(ObjectContainersTest, VectorReadTakesEveryEngineObjectAndRetainsIt) {
     lua_rawseti(L, 1, 3);
 
     engine::Vector<TestNode*> out;
-    EXPECT_TRUE(read_object_vector(L, 1, &out));
+    EXPECT_TRUE(read_object_vector(L, 1, "cc.Node", &out));
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out.at(0), sprite);
     EXPECT_EQ(out.at(1), node);
@@ -75,57 +75,47 @@ TEST_F(ObjectContainersTest, VectorReadTakesEveryEngineObjectAndRetainsIt) {
     EXPECT_EQ(lua_gettop(L), 1);
 
     lua_pushnumber(L, 4);
-    EXPECT_FALSE(read_object_vector(L, 2, &out));
+    EXPECT_FALSE(read_object_vector(L, 2, "cc.Node", &out));
     lua_newtable(L);
     lua_pushstring(L, "v");
     lua_setfield(L, -2, "key");
-    EXPECT_TRUE(read_object_vector(L, 3, &out));
+    EXPECT_TRUE(read_object_vector(L, 3, "cc.Node", &out));
     EXPECT_EQ(out.size(), 2);
 }
 
-TEST_F(ObjectContainersTest, VectorReadFailsAtAUserDatumThatIsNoRef) {
+// Another class's user datum, a user datum of no class and a dead object are
+// not objects of the list's class: they are skipped, never read as one.
+TEST_F(ObjectContainersTest, ListsSkipWhatIsNoLiveObjectOfTheirClass) {
     TestNode* node = make<TestNode>();
+    TestNode* dead = make<TestNode>();
     TestBox box;
-    lua_createtable(L, 2, 0);
+    lua_pushnil(L);  // the class table's place
     push_object(L, "cc.Node", node);
-    lua_rawseti(L, 1, 1);
     push_object(L, "cc.AABB", &box);
-    lua_rawseti(L, 1, 2);
-    lua_newtable(L);
     lua_getglobal(L, "io");
     lua_getfield(L, -1, "stdout");
-    lua_rawseti(L, 2, 1);
-    lua_pop(L, 1);
-
-    for (int table : {1, 2}) {
-        engine::Vector<TestNode*> out;
-        EXPECT_FALSE(read_object_vector(L, table, &out)) << "table " << table;
-        EXPECT_EQ(lua_gettop(L), 2);
-    }
-}
-
-TEST_F(ObjectContainersTest, ArgumentListStopsAtAnObjectThatIsNoRef) {
-    TestNode* first = make<TestNode>();
-    TestNode* second = make<TestNode>();
-    TestBox box;
-    engine::Vector<TestNode*> out;
-    EXPECT_FALSE(read_args_as_object_vector(L, 0, &out));
-
-    lua_pushnil(L);  // the class table's place
-    push_object(L, "cc.Node", first);
+    lua_remove(L, -2);
+    push_object(L, "cc.Node", dead);
+    toluafix_drop_object(L, dead->_luaID);  // as the engine drops an object it destroys
     lua_pushnumber(L, 5);
-    push_object(L, "cc.Node", second);
-    EXPECT_TRUE(read_args_as_object_vector(L, 3, &out));
-    EXPECT_EQ(out.size(), 2);
+    const int arguments = lua_gettop(L) - 1;
+    lua_createtable(L, arguments, 0);
+    for (int i = 1; i <= arguments; ++i) {
+        lua_pushvalue(L, i + 1);
+        lua_rawseti(L, -2, i);
+    }
+    const int table = lua_gettop(L);
 
-    out.clear();
-    lua_settop(L, 1);
-    push_object(L, "cc.Node", first);
-    push_object(L, "cc.AABB", &box);
-    push_object(L, "cc.Node", second);
-    EXPECT_FALSE(read_args_as_object_vector(L, 3, &out));
-    ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.at(0), first);
+    engine::Vector<TestNode*> fromTable;
+    EXPECT_TRUE(read_object_vector(L, table, "cc.Node", &fromTable));
+    engine::Vector<TestNode*> fromArguments;
+    EXPECT_TRUE(read_args_as_object_vector(L, arguments, "cc.Node", &fromArguments));
+    for (const auto* out : {&fromTable, &fromArguments}) {
+        ASSERT_EQ(out->size(), 1);
+        EXPECT_EQ(out->at(0), node);
+    }
+    EXPECT_EQ(lua_gettop(L), table);
+    EXPECT_FALSE(read_args_as_object_vector(L, 0, "cc.Node", &fromArguments));
 }
 
 }  // namespace

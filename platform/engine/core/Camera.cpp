@@ -1,0 +1,7 @@
+#include "engine/core/Camera.h"
+
+namespace engine {
+
+Camera* Camera::create() { return createAutoreleased<Camera>(); }
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+-- The node and scene accessors that take tables or separate numbers, and the
+-- scene's 3D physics world, navigation mesh and debug cameras.
+
+test("content size and anchor point take a table or two numbers", function()
+  local node = cc.Node:create()
+  expect(rawequal(node:setContentSize({width = 10, height = 20}), node))
+  local size = node:getContentSize()
+  expect_eq(size.width, 10)
+  expect_eq(size.height, 20)
+  expect(rawequal(node:setContentSize(30, 40), node))
+  expect_eq(node:getContentSize().width, 30)
+  expect_eq(node:getContentSize().height, 40)
+  expect_eq(select("#", node:setContentSize(5)), 0, "a number is no size")
+  expect_eq(select("#", node:setContentSize("x", 1)), 0)
+  expect_eq(node:getContentSize().width, 30, "a failed read changes nothing")
+
+  expect(rawequal(node:setAnchorPoint({x = 0.5}), node))
+  expect_eq(node:getAnchorPoint().x, 0.5)
+  expect_eq(node:getAnchorPoint().y, 0, "a missing key reads as 0")
+  node:setAnchorPoint(0.25, 1)
+  expect_eq(node:getAnchorPoint().x, 0.25)
+  expect_eq(node:getAnchorPoint().y, 1)
+end)
+
+test("getPosition gives the node's x and y whatever it is passed", function()
+  local node = cc.Node:create()
+  node:setPosition(3, 4)
+  for _, args in ipairs({{}, {7}, {7, 8}}) do
+    local x, y = node:getPosition(unpack(args))
+    expect_eq(x, 3)
+    expect_eq(y, 4)
+  end
+end)
+
+test("an additional transform shows in the node-to-parent transform", function()
+  local node = cc.Node:create()
+  node:setPosition(3, 0)
+  expect(rawequal(node:setAdditionalTransform({a = 2, b = 0, c = 0, d = 2, tx = 5, ty = 7}), node))
+  local t = node:getNodeToParentAffineTransform()
+  expect_eq(t.a, 2)
+  expect_eq(t.d, 2)
+  expect_eq(t.tx, 11, "the node's own translation, then the additional one")
+  expect_eq(t.ty, 7)
+
+  local m = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -4, 6, 9, 1}
+  m[2], m[5] = 0.5, -0.5
+  node:setAdditionalTransform(m)
+  t = node:getNodeToParentAffineTransform()
+  expect_eq(t.b, 0.5)
+  expect_eq(t.c, -0.5)
+  expect_eq(t.tx, 3 - 4)
+  expect_eq(t.ty, 1.5 + 6, "the 16-number form replaced the affine one")
+end)
+
+test("a rotation quaternion turns the node about the z axis", function()
+  local node = cc.Node:create()
+  local half = math.sqrt(0.5)
+  expect(rawequal(node:setRotationQuat({x = 0, y = 0, z = half, w = half}), node))
+  local q = node:getRotationQuat()
+  expect_near(q.z, half, 1e-6)
+  expect_near(q.w, half, 1e-6)
+  expect_near(node:getRotation(), -90, 1e-4, "a counter-clockwise quarter turn")
+end)
+
+test("the scene's world, mesh and debug cameras", function()
+  local scene = cc.Scene:create()
+  expect_eq(scene:getPhysics3DWorld(), nil)
+  local world = cc.Scene:createWithPhysics():getPhysics3DWorld()
+  expect_eq(tolua.type(world), "cc.Physics3DWorld")
+
+  local camera = cc.Camera:create()
+  local references = camera:getReferenceCount()
+  expect_eq(select("#", scene:setPhysics3DDebugCamera(camera)), 0)
+  expect_eq(camera:getReferenceCount(), references + 1, "the scene holds its debug camera")
+  scene:setPhysics3DDebugCamera(scene)
+  expect_eq(camera:getReferenceCount(), references, "a node that is no camera clears it")
+
+  expect(rawequal(scene:setNavMeshDebugCamera(camera), scene))
+  expect_eq(camera:getReferenceCount(), references + 1)
+  expect(rawequal(scene:setNavMeshDebugCamera(nil), scene))
+  expect_eq(camera:getReferenceCount(), references)
+
+  expect_eq(cc.NavMesh:create("missing.bin", "missing.geom"), nil)
+  expect(rawequal(scene:setNavMesh(nil), scene))
+  expect_eq(scene:getNavMesh(), nil)
+end)
