@@ -126,8 +126,13 @@ int sendString(lua_State* L, Checks& check) {
     return 0;
 }
 
+// The property getters test self alone: tolua++ hands them the key as well.
+void test_getter_self(lua_State* L, const Checks& check, const char* name) {
+    if (!is_usertype_arg(L, 1, kClass, 0)) check.types(name, {is_object(kClass)});
+}
+
 int getUrl(lua_State* L, Checks& check) {
-    check.types("url", {is_object(kClass)});
+    test_getter_self(L, check, "url");
     if (const LuaWebSocket* socket = self_at(L))
         lua_pushstring(L, socket->getUrl().c_str());
     else
@@ -136,7 +141,7 @@ int getUrl(lua_State* L, Checks& check) {
 }
 
 int getProtocol(lua_State* L, Checks& check) {
-    check.types("protocol", {is_object(kClass)});
+    test_getter_self(L, check, "protocol");
     if (const LuaWebSocket* socket = self_at(L))
         lua_pushstring(L, socket->getProtocol().c_str());
     else

@@ -32,6 +32,9 @@ int WebSocketConnection::callback(lws* wsi, int reason, void* in, std::size_t le
     auto* self = static_cast<WebSocketConnection*>(lws_context_user(lws_get_context(wsi)));
     if (!self || self->_stopping) return 0;
     switch (reason) {
+    case LWS_CALLBACK_CLIENT_FILTER_PRE_ESTABLISH:
+        self->readProtocol(wsi);
+        break;
     case LWS_CALLBACK_CLIENT_ESTABLISHED:
         self->established(wsi);
         break;
@@ -162,11 +165,16 @@ void WebSocketConnection::close() {
     lws_cancel_service(_context);
 }
 
-void WebSocketConnection::established(lws* wsi) {
-    _established = true;
+// The response headers are gone by the time the connection is established.
+void WebSocketConnection::readProtocol(lws* wsi) {
     char protocol[256];
     const int length = lws_hdr_copy(wsi, protocol, sizeof protocol, WSI_TOKEN_PROTOCOL);
-    _reports.opened(length > 0 ? std::string(protocol, static_cast<std::size_t>(length)) : std::string());
+    _protocol = length > 0 ? std::string(protocol, static_cast<std::size_t>(length)) : std::string();
+}
+
+void WebSocketConnection::established(lws* wsi) {
+    _established = true;
+    _reports.opened(_protocol);
     lws_callback_on_writable(wsi);
 }
 

@@ -53,6 +53,7 @@ private:
     void run();
     void connect();
 
+    void readProtocol(lws* wsi);
     void established(lws* wsi);
     int receive(lws* wsi, const void* in, std::size_t length);
     int writable(lws* wsi);
@@ -67,6 +68,7 @@ private:
     int _port = 0;
     std::string _path;
     std::string _offered;
+    std::string _protocol;
     bool _established = false;
     bool _ended = false;
     bool _receiving = false;

@@ -11,7 +11,8 @@ HTTP paths:
   /missing      404
   /file.bin     200, 100000 bytes of a fixed pattern
   /slow.bin     200, 100000 bytes in chunks a tenth of a second apart
-The WebSocket server echoes every message with its type, and chooses the first
+The WebSocket server echoes every message with its type (the text "zero" comes
+back as a text holding a zero byte, "a\\0b"), and chooses the first
 of the protocols it was offered that it knows ("echo", "chat").
 """
 import asyncio
@@ -56,10 +57,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_response(200)
             self.send_header("Content-Length", str(len(FILE_BYTES)))
             self.end_headers()
-            for start in range(0, len(FILE_BYTES), 1000):
-                self.wfile.write(FILE_BYTES[start:start + 1000])
-                self.wfile.flush()
-                time.sleep(0.1)
+            try:
+                for start in range(0, len(FILE_BYTES), 1000):
+                    self.wfile.write(FILE_BYTES[start:start + 1000])
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            except ConnectionError:
+                pass  # the client went away mid-transfer, as the tests make it
         else:
             self.reply(404, b"not here", "text/plain")
 
@@ -123,6 +127,8 @@ async def websocket_session(reader, writer):
                 message, message_opcode = b"", opcode
             message += payload
             if final:
+                if message_opcode == 1 and message == b"zero":
+                    message = b"a\0b"
                 writer.write(frame(message_opcode, message))
                 await writer.drain()
     except (asyncio.IncompleteReadError, ConnectionError, KeyError):
