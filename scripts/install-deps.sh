@@ -8,7 +8,7 @@ packages=(
   liblua5.1-0-dev lua5.1 libtolua++5.1-dev
   libsqlite3-dev lua-filesystem-dev lua-zlib-dev lua-socket-dev
   rapidjson-dev libprotobuf-dev protobuf-compiler
-  libcurl4-openssl-dev zlib1g-dev libminizip-dev
+  libcurl4-openssl-dev libwebsockets-dev zlib1g-dev libminizip-dev
   libglew-dev libglfw3-dev libgl1-mesa-dri libxxhash-dev libpng-dev libfreetype-dev libtinyxml2-dev
   libgtest-dev libgmock-dev lua-cjson
   xvfb xauth libx11-dev
