@@ -11,4 +11,6 @@
 #include "processenv.h"
 #include "processthreadsapi.h"
 #include "handleapi.h"
+#include "fileapi.h"
+#include "namedpipeapi.h"
 #include "synchapi.h"
