@@ -7,6 +7,8 @@
 #include "winuser.h"
 #include "wingdi.h"
 #include "shellapi.h"
+#include "commdlg.h"
+#include "objbase.h"
 #include "libloaderapi.h"
 #include "processenv.h"
 #include "processthreadsapi.h"
