@@ -88,4 +88,6 @@ std::optional<ChildWindowState> childWindowState(HWND window) {
                             w->place,     w->visible, w->font};
 }
 
+std::vector<HWND> childWindowsOf(HWND parent) { return detail::children_of(parent); }
+
 }  // namespace win32::testing

@@ -44,6 +44,8 @@ Window* find_window(HWND window);
 // Null (ERROR_INVALID_WINDOW_HANDLE set) for none.
 Window* checked_window(HWND window);
 HWND add_window(const Window& window);
+// The window's children in the order they were made.
+std::vector<HWND> children_of(HWND parent);
 // Destroys the window's children first; then sends WM_DESTROY, destroys the
 // window's menus and forgets it. The focus leaves a destroyed window.
 void destroy_window(HWND window);

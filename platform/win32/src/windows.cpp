@@ -84,12 +84,17 @@ HWND& focused_window() {
     return focused;
 }
 
-void destroy_window(HWND window) {
-    if (!find_window(window)) return;
+std::vector<HWND> children_of(HWND parent) {
+    // Handle values grow, so the table's order is the order of making.
     std::vector<HWND> children;
     for (const auto& entry : windows())
-        if (entry.second.parent == window) children.push_back(reinterpret_cast<HWND>(entry.first));
-    for (HWND child : children) destroy_window(child);
+        if (entry.second.parent == parent) children.push_back(reinterpret_cast<HWND>(entry.first));
+    return children;
+}
+
+void destroy_window(HWND window) {
+    if (!find_window(window)) return;
+    for (HWND child : children_of(window)) destroy_window(child);
     if (focused_window() == window) focused_window() = nullptr;
     SendMessageW(window, WM_DESTROY, 0, 0);
     Window* w = find_window(window);

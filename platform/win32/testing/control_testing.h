@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -22,6 +23,8 @@ struct ChildWindowState {
 };
 // Nothing for a window that is not a child window.
 std::optional<ChildWindowState> childWindowState(HWND window);
+// The window's children in the order they were made.
+std::vector<HWND> childWindowsOf(HWND parent);
 
 struct FontState {
     int height;
