@@ -134,10 +134,10 @@ protected:
         record = folder / "record";
         ::setenv("HOST_TEST_SPAWN_FILE", record.c_str(), 1);
         task = player::PlayerTaskWin::create("blank", program.string(), "one");
-        task->retain();
     }
     void TearDown() override {
-        task->release();
+        // The pool holds the task's one reference.
+        engine::PoolManager::getInstance()->getCurrentPool()->clear();
         win32::testing::redirectChildProcesses("");
         ::unsetenv("HOST_TEST_SPAWN_FILE");
         std::filesystem::remove_all(folder);
