@@ -1,15 +1,8 @@
 #include "player/PlayerMenuItemWin.h"
 
-namespace player {
+#include "player/service_text.h"
 
-std::wstring menu_text_to_wide(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (units <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
-    return wide;
-}
+namespace player {
 
 MENUITEMINFOW menu_state_entry(UINT state) {
     MENUITEMINFOW info = {};
@@ -40,7 +33,7 @@ bool PlayerMenuItemWin::updateEntry(const MENUITEMINFOW& info) const {
 
 void PlayerMenuItemWin::changeTitle(const std::string& title) {
     if (title.empty()) return;
-    std::wstring wide = menu_text_to_wide(title);
+    std::wstring wide = wide_from_utf8(title);
     MENUITEMINFOW info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_STRING;

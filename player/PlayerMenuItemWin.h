@@ -37,8 +37,6 @@ private:
     engine::Vector<PlayerMenuItemWin*> _children;
 };
 
-// The UTF-16 form of a UTF-8 text.
-std::wstring menu_text_to_wide(const std::string& text);
 // A description that sets an entry's whole state.
 MENUITEMINFOW menu_state_entry(UINT state);
 

@@ -1,5 +1,7 @@
 #include "player/PlayerMenuServiceWin.h"
 
+#include "player/service_text.h"
+
 namespace player {
 
 namespace {
@@ -58,7 +60,7 @@ PlayerMenuItem* PlayerMenuServiceWin::insertItem(const std::string& menuId, cons
     PlayerMenuItemWin* item = PlayerMenuItemWin::createItem(menuId, title);
     item->_commandId = lastCommandId;
 
-    std::wstring text = menu_text_to_wide(title);
+    std::wstring text = wide_from_utf8(title);
     MENUITEMINFOW entry = {};
     entry.cbSize = sizeof(entry);
     entry.fMask = MIIM_STATE | MIIM_ID | MIIM_STRING | MIIM_FTYPE;

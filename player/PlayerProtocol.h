@@ -4,7 +4,11 @@
 
 namespace player {
 
+class PlayerEditBoxServiceProtocol;
+class PlayerFileDialogServiceProtocol;
 class PlayerMenuServiceProtocol;
+class PlayerMessageBoxServiceProtocol;
+class PlayerTaskServiceProtocol;
 
 // Three values a host may keep with the services; nothing gives them a meaning yet.
 struct HostSettingsRecord {
@@ -26,7 +30,11 @@ public:
     void setHostSettings(const HostSettingsRecord& settings) { _hostSettings = settings; }
     HostSettingsRecord getHostSettings() const { return _hostSettings; }
 
+    virtual PlayerFileDialogServiceProtocol* getDialogService() = 0;
+    virtual PlayerMessageBoxServiceProtocol* getAlertService() = 0;
     virtual PlayerMenuServiceProtocol* getMenuBarService() = 0;
+    virtual PlayerEditBoxServiceProtocol* getTextInputService() = 0;
+    virtual PlayerTaskServiceProtocol* getProcessService() = 0;
 
 protected:
     PlayerProtocol();

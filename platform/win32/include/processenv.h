@@ -6,6 +6,9 @@ extern "C" {
 
 // The process's current directory; '\' and '/' both separate.
 BOOL WINAPI SetCurrentDirectoryA(LPCSTR path);
+// The current directory with backslash separators: its length when it fits
+// in `size` units with its terminator, else the size it needs.
+DWORD WINAPI GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
 
 // The C runtime's absolute path of `relative` (against the current
 // directory, "." and ".." resolved, backslash separators; the file need not

@@ -38,6 +38,7 @@ typedef struct _PROCESS_INFORMATION {
     DWORD dwThreadId;
 } PROCESS_INFORMATION, *LPPROCESS_INFORMATION;
 
+#define STARTF_USESHOWWINDOW 0x00000001
 #define STARTF_USESTDHANDLES 0x00000100
 #define STILL_ACTIVE 259
 
@@ -48,7 +49,9 @@ extern "C" {
 // executable, in the current directory or on the search path. The command
 // line is split into the child's arguments by the Windows rules. Handles of
 // this process are passed on only when asked; the environment is always the
-// parent's. Standard handles from the start-up information are not taken.
+// parent's. With STARTF_USESTDHANDLES the child's standard input, output and
+// error are the given pipe ends, each only when handles are passed on and it
+// is inheritable (else the child reads and writes nothing there).
 BOOL WINAPI CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTRIBUTES processAttributes,
                            LPSECURITY_ATTRIBUTES threadAttributes, BOOL inheritHandles, DWORD creationFlags,
                            LPVOID environment, LPCWSTR currentDirectory, LPSTARTUPINFOW startupInfo,
@@ -56,5 +59,8 @@ BOOL WINAPI CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURI
 // STILL_ACTIVE while the process runs; then its exit status, or 128 plus the
 // signal that ended it.
 BOOL WINAPI GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+// Ends the process at once; its exit code becomes `exitCode`. A process that
+// has already ended fails with ERROR_ACCESS_DENIED.
+BOOL WINAPI TerminateProcess(HANDLE process, UINT exitCode);
 
 }

@@ -15,6 +15,8 @@ typedef HMENU__* HMENU;
 typedef HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
 typedef HDC__* HDC;
+struct HFONT__;
+typedef HFONT__* HFONT;
 typedef void* HBITMAP;
 typedef void* PVOID;
 typedef std::uint16_t LANGID;
@@ -41,6 +43,9 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #endif
 
 // Show commands.
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOW 5
 #define SW_SHOWDEFAULT 10
 
 // Messages.
@@ -48,11 +53,24 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_MOVE 0x0003
 #define WM_SIZE 0x0005
 #define WM_CLOSE 0x0010
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
 #define WM_COPYDATA 0x004A
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
 #define WM_DROPFILES 0x0233
+#define WM_USER 0x0400
+
+// Window styles, and those of edit controls.
+#define WS_CHILD 0x40000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_VSCROLL 0x00200000L
+#define WS_EX_CLIENTEDGE 0x00000200L
+#define ES_MULTILINE 0x0004L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_WANTRETURN 0x1000L
 
 // The data of WM_COPYDATA; lParam points to it.
 typedef struct tagCOPYDATASTRUCT {
@@ -64,6 +82,7 @@ typedef struct tagCOPYDATASTRUCT {
 // Window values.
 #define GWL_WNDPROC (-4)
 #define GWLP_WNDPROC (-4)
+#define GWLP_HINSTANCE (-6)
 
 // System metrics.
 #define SM_CYMENU 15
@@ -71,7 +90,22 @@ typedef struct tagCOPYDATASTRUCT {
 // Dialog results and button notifications.
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
 #define BN_CLICKED 0
+
+// Message box styles: the buttons, then the icon.
+#define MB_OK 0x00000000L
+#define MB_OKCANCEL 0x00000001L
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL 0x00000003L
+#define MB_YESNO 0x00000004L
+#define MB_RETRYCANCEL 0x00000005L
+#define MB_ICONQUESTION 0x00000020L
+#define MB_ICONINFORMATION 0x00000040L
 
 // Menu entries.
 #define MF_BYCOMMAND 0x00000000L
@@ -132,7 +166,26 @@ LRESULT WINAPI CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPA
 LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI IsWindow(HWND window);
 
-// The window's outer rectangle in screen pixels, and moving it there.
+// Child windows of the class "Edit" (the one class known here): they keep
+// their place, visibility, text and font (WM_SETFONT, WM_GETFONT) and draw
+// nothing. The window's value GWLP_HINSTANCE is the instance it was made with.
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                            int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+// Destroys a child or dialog window with its children; the engine's windows
+// are the engine's to destroy (ERROR_ACCESS_DENIED).
+BOOL WINAPI DestroyWindow(HWND window);
+// Nonzero when the window was visible before.
+BOOL WINAPI ShowWindow(HWND window, int showCommand);
+// The window with the keyboard focus before; null for none or an unknown window.
+HWND WINAPI SetFocus(HWND window);
+HWND WINAPI GetFocus();
+
+// A modal message box answered by the user (see win32/testing/common_dialog_testing.h):
+// the id of the pressed button, 0 for an unknown owner.
+int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+// The window's outer rectangle in screen pixels, and moving it there (a
+// child window: its place in its parent).
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 int WINAPI GetSystemMetrics(int index);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_errors.h"
+#include "unicode_codec.h"
 
 extern "C" BOOL WINAPI SetCurrentDirectoryA(LPCSTR path) {
     if (!path) {
@@ -24,6 +25,25 @@ extern "C" BOOL WINAPI SetCurrentDirectoryA(LPCSTR path) {
         return FALSE;
     }
     return TRUE;
+}
+
+extern "C" DWORD WINAPI GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+    std::vector<char> current(PATH_MAX);
+    while (!::getcwd(current.data(), current.size())) {
+        if (errno != ERANGE) {
+            SetLastError(win32::detail::file_error_from_errno(errno));
+            return 0;
+        }
+        current.resize(current.size() * 2);
+    }
+    bool invalid = false;
+    std::wstring wide = win32::detail::utf8_to_utf16(reinterpret_cast<const unsigned char*>(current.data()),
+                                                     std::strlen(current.data()), invalid);
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    if (!buffer || wide.size() >= size) return static_cast<DWORD>(wide.size() + 1);
+    std::copy(wide.begin(), wide.end(), buffer);
+    buffer[wide.size()] = L'\0';
+    return static_cast<DWORD>(wide.size());
 }
 
 extern "C" char* _fullpath(char* absolute, const char* relative, std::size_t size) {

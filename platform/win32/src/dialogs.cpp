@@ -75,6 +75,7 @@ extern "C" INT_PTR WINAPI DialogBoxParamW(HINSTANCE instance, LPCWSTR templateNa
     Window window;
     window.procedure = dialog_window_procedure;
     window.dialogProcedure = procedure;
+    window.instance = GetModuleHandleW(nullptr);
     const HWND dialog = add_window(window);
     SendMessageW(dialog, WM_INITDIALOG, 0, initParam);
     if (const Window* opened = find_window(dialog); opened && !opened->dialogEnded) let_user_answer(dialog, *resource);

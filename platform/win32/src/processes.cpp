@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +14,8 @@
 #include <climits>
 #include <cstring>
 #include <cwchar>
-#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +23,8 @@
 
 #include "command_line.h"
 #include "file_errors.h"
+#include "kernel_objects.h"
+#include "pipe_end.h"
 #include "process_launch.h"
 #include "unicode_codec.h"
 
@@ -38,11 +42,28 @@ std::string& redirected_child_program() {
 namespace {
 
 // One started process; its process and thread handles share it.
-struct ChildProcess {
+struct ChildProcess : win32::detail::KernelObject {
+    explicit ChildProcess(pid_t started) : pid(started) {}
+    // Nobody can wait for it any more: it is collected whenever it ends, so
+    // it does not linger as a zombie.
+    ~ChildProcess() override {
+        if (collect(false)) return;
+        const pid_t child = pid;
+        std::thread([child] {
+            int status = 0;
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
     pid_t pid;
     std::mutex mutex;
     bool reaped = false;
     DWORD exitCode = STILL_ACTIVE;
+    // TerminateProcess's exit code, which the process ends with.
+    std::optional<DWORD> terminationCode;
 
     // Collects the exit status once the process has ended; true when it has.
     bool collect(bool block) {
@@ -58,43 +79,29 @@ struct ChildProcess {
         const pid_t got = ::waitpid(pid, &status, WNOHANG);
         if (got != pid) return false;
         reaped = true;
-        exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
-                                     : static_cast<DWORD>(128 + WTERMSIG(status));
+        if (terminationCode)
+            exitCode = *terminationCode;
+        else
+            exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
+                                         : static_cast<DWORD>(128 + WTERMSIG(status));
+        return true;
+    }
+
+    // False when the process has already ended.
+    bool terminate(DWORD code) {
+        std::lock_guard<std::mutex> lock(mutex);
+        siginfo_t info{};
+        if (reaped || ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid == pid)
+            return false;
+        if (!terminationCode) terminationCode = code;
+        ::kill(pid, SIGKILL);
         return true;
     }
 };
 
-struct HandleTable {
-    std::mutex mutex;
-    std::map<ULONG_PTR, std::shared_ptr<ChildProcess>> handles;
-    ULONG_PTR next = 0x100;
-
-    HANDLE add(std::shared_ptr<ChildProcess> process) {
-        std::lock_guard<std::mutex> lock(mutex);
-        next += 4;
-        handles.emplace(next, std::move(process));
-        return reinterpret_cast<HANDLE>(next);
-    }
-    std::shared_ptr<ChildProcess> find(HANDLE handle) {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = handles.find(reinterpret_cast<ULONG_PTR>(handle));
-        return found == handles.end() ? nullptr : found->second;
-    }
-    // The process, when this was its last handle.
-    bool remove(HANDLE handle, std::shared_ptr<ChildProcess>& last) {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = handles.find(reinterpret_cast<ULONG_PTR>(handle));
-        if (found == handles.end()) return false;
-        std::shared_ptr<ChildProcess> process = std::move(found->second);
-        handles.erase(found);
-        if (process.use_count() == 1) last = std::move(process);
-        return true;
-    }
-};
-
-HandleTable& table() {
-    static HandleTable instance;
-    return instance;
+std::shared_ptr<ChildProcess> find_process(HANDLE handle) {
+    return win32::detail::find_kernel_object<ChildProcess>(handle);
 }
 
 BOOL fail(DWORD error) {
@@ -151,7 +158,7 @@ extern "C" BOOL WINAPI CreateProcessW(LPCWSTR applicationName, LPWSTR commandLin
                                       LPSTARTUPINFOW startupInfo, LPPROCESS_INFORMATION processInformation) {
     if (!startupInfo || !processInformation || (!applicationName && !commandLine))
         return fail(ERROR_INVALID_PARAMETER);
-    if (environment || (startupInfo->dwFlags & STARTF_USESTDHANDLES)) return fail(ERROR_NOT_SUPPORTED);
+    if (environment) return fail(ERROR_NOT_SUPPORTED);
 
     std::vector<std::wstring> wideArguments =
         commandLine ? win32::detail::split_command_line(commandLine) : std::vector<std::wstring>{applicationName};
@@ -168,6 +175,22 @@ extern "C" BOOL WINAPI CreateProcessW(LPCWSTR applicationName, LPWSTR commandLin
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    std::vector<std::shared_ptr<win32::detail::PipeEnd>> standardEnds;
+    if (startupInfo->dwFlags & STARTF_USESTDHANDLES) {
+        const HANDLE given[] = {startupInfo->hStdInput, startupInfo->hStdOutput, startupInfo->hStdError};
+        for (int slot = 0; slot < 3; ++slot) {
+            // A handle that is not passed on leaves the child without that
+            // standard handle: here it reads and writes nothing.
+            const win32::detail::KernelHandle handle = win32::detail::find_kernel_handle(given[slot]);
+            auto end = std::dynamic_pointer_cast<win32::detail::PipeEnd>(handle.object);
+            if (end && inheritHandles && handle.inherit) {
+                posix_spawn_file_actions_adddup2(&actions, end->fd, slot);
+                standardEnds.push_back(std::move(end));
+            } else {
+                posix_spawn_file_actions_addopen(&actions, slot, "/dev/null", O_RDWR, 0);
+            }
+        }
+    }
     if (!inheritHandles) posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     std::string directory;
     if (currentDirectory) {
@@ -179,17 +202,16 @@ extern "C" BOOL WINAPI CreateProcessW(LPCWSTR applicationName, LPWSTR commandLin
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return fail(win32::detail::file_error_from_errno(error));
 
-    auto process = std::make_shared<ChildProcess>();
-    process->pid = pid;
-    processInformation->hProcess = table().add(process);
-    processInformation->hThread = table().add(process);
+    auto process = std::make_shared<ChildProcess>(pid);
+    processInformation->hProcess = win32::detail::add_kernel_handle(process, false);
+    processInformation->hThread = win32::detail::add_kernel_handle(process, false);
     processInformation->dwProcessId = static_cast<DWORD>(pid);
     processInformation->dwThreadId = static_cast<DWORD>(pid);
     return TRUE;
 }
 
 extern "C" BOOL WINAPI GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
-    std::shared_ptr<ChildProcess> child = table().find(process);
+    std::shared_ptr<ChildProcess> child = find_process(process);
     if (!child || !exitCode) return fail(child ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     child->collect(false);
     std::lock_guard<std::mutex> lock(child->mutex);
@@ -198,7 +220,7 @@ extern "C" BOOL WINAPI GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
 }
 
 extern "C" DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) {
-    std::shared_ptr<ChildProcess> child = table().find(object);
+    std::shared_ptr<ChildProcess> child = find_process(object);
     if (!child) {
         SetLastError(ERROR_INVALID_HANDLE);
         return WAIT_FAILED;
@@ -215,11 +237,9 @@ extern "C" DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) {
     return WAIT_OBJECT_0;
 }
 
-extern "C" BOOL WINAPI CloseHandle(HANDLE object) {
-    std::shared_ptr<ChildProcess> last;
-    if (!table().remove(object, last)) return fail(ERROR_INVALID_HANDLE);
-    // Nobody can wait for it any more: collect it whenever it ends, so it
-    // does not linger as a zombie.
-    if (last && !last->collect(false)) std::thread([last] { last->collect(true); }).detach();
+extern "C" BOOL WINAPI TerminateProcess(HANDLE process, UINT exitCode) {
+    std::shared_ptr<ChildProcess> child = find_process(process);
+    if (!child) return fail(ERROR_INVALID_HANDLE);
+    if (!child->terminate(exitCode)) return fail(ERROR_ACCESS_DENIED);
     return TRUE;
 }

@@ -48,7 +48,10 @@ extern "C" BOOL WINAPI GetWindowRect(HWND window, LPRECT rect) {
 extern "C" BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     win32::detail::Window* w = win32::detail::checked_window(window);
     if (!w) return FALSE;
-    if (!w->glfw) return TRUE;
+    if (!w->glfw) {
+        w->place = RECT{x, y, saturated_sum(x, width), saturated_sum(y, height)};
+        return TRUE;
+    }
     const Frame frame = frame_of(w->glfw);
     glfwSetWindowPos(w->glfw, saturated_sum(x, frame.left), saturated_sum(y, frame.top));
     // A client area keeps at least one pixel.

@@ -20,6 +20,7 @@ extern "C" LONG_PTR WINAPI SetWindowLongW(HWND window, int index, LONG_PTR newVa
 extern "C" LONG_PTR WINAPI GetWindowLongPtrW(HWND window, int index) {
     win32::detail::Window* w = win32::detail::checked_window(window);
     if (!w) return 0;
+    if (index == GWLP_HINSTANCE) return reinterpret_cast<LONG_PTR>(w->instance);
     if (index != GWLP_WNDPROC) {
         SetLastError(ERROR_INVALID_INDEX);
         return 0;

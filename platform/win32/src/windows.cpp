@@ -6,6 +6,7 @@
 #include <GLFW/glfw3native.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/platform/GLViewImpl.h"
 #include "win32/testing/window_testing.h"
@@ -78,8 +79,23 @@ HWND add_window(const Window& window) {
     return reinterpret_cast<HWND>(value);
 }
 
+HWND& focused_window() {
+    static HWND focused = nullptr;
+    return focused;
+}
+
+std::vector<HWND> children_of(HWND parent) {
+    // Handle values grow, so the table's order is the order of making.
+    std::vector<HWND> children;
+    for (const auto& entry : windows())
+        if (entry.second.parent == parent) children.push_back(reinterpret_cast<HWND>(entry.first));
+    return children;
+}
+
 void destroy_window(HWND window) {
     if (!find_window(window)) return;
+    for (HWND child : children_of(window)) destroy_window(child);
+    if (focused_window() == window) focused_window() = nullptr;
     SendMessageW(window, WM_DESTROY, 0, 0);
     Window* w = find_window(window);
     if (!w) return;
@@ -106,6 +122,8 @@ extern "C" HWND glfwGetWin32Window(GLFWwindow* glfw) {
     Window window;
     window.glfw = glfw;
     window.procedure = glfw_window_procedure;
+    window.instance = GetModuleHandleW(nullptr);
+    window.visible = true;
     return add_window(window);
 }
 
@@ -138,6 +156,7 @@ void clearWindowScripts() {
     detail::clear_dpi_script();
     detail::clear_menu_scripts();
     detail::clear_dialog_scripts();
+    detail::clear_common_dialog_scripts();
 }
 
 }  // namespace win32::testing

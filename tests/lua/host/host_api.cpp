@@ -11,6 +11,7 @@
 #include "host_debug_runtime.h"
 #include "host_http.h"
 #include "host_input.h"
+#include "host_player_services.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void install_host_api(lua_State* L) {
         {"accelerate", host_accelerate},
         {"debug_runtime", host_debug_runtime},
         {"http", host_http},
+        {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.

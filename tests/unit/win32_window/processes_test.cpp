@@ -174,18 +174,10 @@ TEST_F(Processes, RequestsThatCannotBeMetFail) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     std::wstring line = L"sh -c true";
-    const struct {
-        LPVOID environment;
-        DWORD flags;
-        DWORD error;
-    } cases[] = {{&startup, 0, ERROR_NOT_SUPPORTED}, {nullptr, STARTF_USESTDHANDLES, ERROR_NOT_SUPPORTED}};
-    for (const auto& c : cases) {
-        startup.dwFlags = c.flags;
-        SetLastError(0);
-        EXPECT_FALSE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, c.environment, nullptr,
-                                    &startup, &process));
-        EXPECT_EQ(c.error, GetLastError());
-    }
+    SetLastError(0);
+    EXPECT_FALSE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, &startup, nullptr, &startup,
+                                &process));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_NOT_SUPPORTED), GetLastError());
     EXPECT_FALSE(CreateProcessW(nullptr, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
 }
 
@@ -221,6 +213,14 @@ TEST_F(Processes, TheCurrentDirectoryTakesBackslashes) {
     char now[PATH_MAX];
     ASSERT_NE(nullptr, ::getcwd(now, sizeof(now)));
     EXPECT_EQ(root + "/sub", std::string(now));
+    const std::wstring expected = wide(backslashed);
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    EXPECT_EQ(expected.size() + 1, needed);
+    std::wstring answer(needed, L'#');
+    EXPECT_EQ(needed, GetCurrentDirectoryW(needed - 1, answer.data()));
+    EXPECT_EQ(std::wstring(needed, L'#'), answer);
+    EXPECT_EQ(expected.size(), GetCurrentDirectoryW(needed, answer.data()));
+    EXPECT_EQ(expected + L'\0', answer);
     SetLastError(0);
     EXPECT_FALSE(SetCurrentDirectoryA((root + "/missing").c_str()));
     EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_NOT_FOUND), GetLastError());
