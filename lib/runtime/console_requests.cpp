@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#define GLFW_EXPOSE_NATIVE_WIN32
+#include <GLFW/glfw3.h>
+#include <GLFW/glfw3native.h>
+
 #include "app/ProjectManifest.h"
-#include "app/SimulatorWin.h"
+#include "engine/platform/GLViewImpl.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "lib/runtime/ConsoleCommand.h"
@@ -97,8 +101,10 @@ void remove_files(Document& request, Document& reply) {
     add_body_and_code(reply, body);
 }
 
+// The window of the engine's view closes the player; a view without one has nothing to close.
 void shutdown_app(Document&, Document&) {
-    SendMessageW(native_window_of(engine::Director::getInstance()->getOpenGLView()), WM_CLOSE, 0, 0);
+    auto* view = dynamic_cast<engine::GLViewImpl*>(engine::Director::getInstance()->getOpenGLView());
+    if (view) SendMessageW(glfwGetWin32Window(view->getWindow()), WM_CLOSE, 0, 0);
 }
 
 void get_platform(Document&, Document& reply) { answer(reply, "platform", "WIN32"); }
