@@ -3,7 +3,12 @@ local peer = require("debugger_peer")
 local cjson = require("cjson")
 local lfs = require("lfs")
 
-local root = peer.start(true, {"-search-path", "S1;S2"})
+-- An index file that holds no object loads as an empty index.
+local root = peer.start(true, {"-search-path", "S1;S2"}, false, function(folder)
+  lfs.mkdir(folder .. "/writable")
+  lfs.mkdir(folder .. "/writable/debugruntime")
+  peer.write_file(folder .. "/writable/debugruntime/fileinfo_debug.json", "[1,2]")
+end)
 local client = peer.console()
 
 test("begin appends the entry's folder, the project folder and the search paths", function()
@@ -64,8 +69,6 @@ end)
 
 test("remove answers missing files and refused names, and drops the removed ones", function()
   local folder = peer.upload_folder
-  lfs.mkdir(root .. "/writable")
-  lfs.mkdir(folder)
   peer.write_file(folder .. "a.lua", "a")
   peer.write_file(root .. "/writable/outside.lua", "keep")
   local json = peer.request(client,
@@ -73,6 +76,11 @@ test("remove answers missing files and refused names, and drops the removed ones
   expect_eq(json, '{"cmd":"remove","body":{"b.lua":1,"../outside.lua":2,"..":2,"x/../../outside.lua":2},"code":0}')
   expect_eq(peer.read_file(folder .. "a.lua"), nil)
   expect_eq(peer.read_file(root .. "/writable/outside.lua"), "keep")
+end)
+
+test("an index that was no object is saved as an empty one", function()
+  host.step(160)
+  expect_eq(peer.read_file(peer.upload_folder .. "fileinfo_debug.json"), "{}")
 end)
 
 test("shutdown with a client connected stops the console", function()

@@ -40,9 +40,11 @@ local function project_folder(landscape)
   return root
 end
 
--- Starts the debugger of a project; `arguments` come after -workdir and -entry.
-function peer.start(landscape, arguments, select_first)
+-- Starts the debugger of a project; `arguments` come after -workdir and
+-- -entry; `prepare` gets the project folder before the start.
+function peer.start(landscape, arguments, select_first, prepare)
   local root = project_folder(landscape)
+  if prepare then prepare(root) end
   host.debugger("writable", root .. "/writable/")
   host.debugger("manifest", root .. "/config.json")
   host.debug_runtime("adopt", "-workdir", root, "-entry", "play.csd", "-debugger", "codeide", unpack(arguments or {}))

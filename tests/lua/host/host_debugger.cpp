@@ -6,8 +6,12 @@
 #include <lua.hpp>
 
 #include "app/ProjectManifest.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "lib/runtime/ConnectWaitLayer.h"
 #include "lib/runtime/FileServer.h"
+#include "manual/lua_type_names.h"
 
 namespace {
 
@@ -18,6 +22,17 @@ void load_manifest(const char* path) { ProjectManifest::getInstance()->loadManif
 int push_upload_folder(lua_State* L) {
     const std::string folder = FileServer::getInstance()->getReceiveFolder();
     lua_pushlstring(L, folder.data(), folder.size());
+    return 1;
+}
+
+// Scripts know no class of the waiting screen; a test reads it as the layer it is.
+int push_wait_layer(lua_State* L) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ConnectWaitLayer* layer = nullptr;
+    if (scene)
+        for (engine::Node* child : scene->getChildren())
+            if (!layer) layer = dynamic_cast<ConnectWaitLayer*>(child);
+    push_object<engine::Node>(L, "cc.Layer", layer);
     return 1;
 }
 
@@ -34,5 +49,6 @@ int host_debugger(lua_State* L) {
         return 0;
     }
     if (std::strcmp(op, "upload_folder") == 0) return push_upload_folder(L);
+    if (std::strcmp(op, "wait_layer") == 0) return push_wait_layer(L);
     return luaL_error(L, "host.debugger: unknown operation '%s'", op);
 }

@@ -8,4 +8,5 @@ struct lua_State;
 //                      folder lies below PATH
 //   "manifest", PATH   loads the project manifest from PATH (its ports)
 //   "upload_folder"    the upload server's folder
+//   "wait_layer"       the running scene's waiting screen as a "cc.Layer", or nil
 int host_debugger(lua_State* L);
