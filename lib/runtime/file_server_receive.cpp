@@ -1,4 +1,5 @@
 // The upload server's receive thread: frames from one client at a time.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
