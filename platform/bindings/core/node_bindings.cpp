@@ -37,6 +37,7 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::getPositionY>("getPositionY"),
     method<&Node::setPositionX>("setPositionX"),
     method<&Node::setPositionY>("setPositionY"),
+    method<&Node::getOpacity>("getOpacity"),
     method<&Node::setVisible>("setVisible"),
     method<&Node::isVisible>("isVisible"),
     method<&Node::setScale>("setScale"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -93,6 +94,9 @@ public:
     virtual Vec2 getAnchorPointInPoints() const;
     virtual void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
     virtual bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+    // 0 transparent to 255 opaque.
+    virtual void setOpacity(uint8_t opacity) { _opacity = opacity; }
+    virtual uint8_t getOpacity() const { return _opacity; }
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool isVisible() const { return _visible; }
     virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
@@ -187,6 +191,7 @@ protected:
     AffineTransform _additionalTransform = AffineTransform::IDENTITY;
     bool _hasAdditionalTransform = false;
     bool _visible = true;
+    uint8_t _opacity = 255;
     bool _running = false;
     bool _transitionFinished = false;
     Ref* _userObject = nullptr;
