@@ -14,9 +14,9 @@ local function child_at(z)
 end
 
 local function expect_at(node, x, y, what)
-  local position = node:getPosition()
-  expect_near(position.x, x, 0.001, what)
-  expect_near(position.y, y, 0.001, what)
+  local px, py = node:getPosition()
+  expect_near(px, x, 0.001, what)
+  expect_near(py, y, 0.001, what)
 end
 
 test("the screen lays out at 1280 x 800, exact fit", function()

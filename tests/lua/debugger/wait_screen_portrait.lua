@@ -17,9 +17,9 @@ test("the screen lays out at a fixed height of 1280 and shows the bind address",
   expect_eq(view:getDesignResolutionSize().height, 1280)
   expect_eq(view:getResolutionPolicy(), 3)
   for _, z in ipairs({9999, 9998}) do
-    local position = child_at(z):getPosition()
-    expect_eq(position.x, 400)
-    expect_eq(position.y, 500)
+    local x, y = child_at(z):getPosition()
+    expect_eq(x, 400)
+    expect_eq(y, 500)
   end
   expect_eq(child_at(9001):getString(), "IP: 10.0.0.5")
   -- A fixed height shows the whole design width the frame gives: no origin offset.
