@@ -39,6 +39,7 @@ Node::Node()
 }
 
 Node::~Node() {
+    setPhysicsBody(nullptr);
     releaseUpdateScriptHandler();
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
@@ -227,6 +228,7 @@ void Node::onEnter() {
     for (Node* child : Vector<Node*>(_children)) child->onEnter();
     resume();
     _running = true;
+    joinPhysicsWorld();
     sendNodeEvent(kNodeOnEnter);
 }
 
@@ -245,6 +247,7 @@ void Node::onExit() {
     for (Component* component : Vector<Component*>(_components)) component->onExit();
     pause();
     _running = false;
+    leavePhysicsWorld();
     for (Node* child : Vector<Node*>(_children)) child->onExit();
     sendNodeEvent(kNodeOnExit);
 }
