@@ -54,7 +54,7 @@ bool PhysicsShapePolygon::initPolygon(Type type, const Vec2* points, int count, 
     const std::vector<cpVect> verts = chipmunk_points(points, count, offset);
     cpShape* shape = cpPolyShapeNew(nullptr, count, verts.data(), cpTransformIdentity, radius);
     addChipmunkShape(shape);
-    // Measured on the hull Chipmunk kept, which winds clockwise in its terms.
+    // Measured on the hull Chipmunk kept.
     std::vector<cpVect> hull(static_cast<std::size_t>(cpPolyShapeGetCount(shape)));
     for (std::size_t i = 0; i < hull.size(); ++i) hull[i] = cpPolyShapeGetVert(shape, static_cast<int>(i));
     const int n = static_cast<int>(hull.size());
@@ -67,7 +67,7 @@ bool PhysicsShapePolygon::initPolygon(Type type, const Vec2* points, int count, 
 float PhysicsShapePolygon::calculateArea(const Vec2* points, int count) {
     if (!points || count <= 0) return 0.0f;
     const std::vector<cpVect> verts = chipmunk_points(points, count, Vec2::ZERO);
-    return static_cast<float>(-cpAreaForPoly(count, verts.data(), 0));
+    return static_cast<float>(cpAreaForPoly(count, verts.data(), 0));
 }
 
 float PhysicsShapePolygon::calculateMoment(float mass, const Vec2* points, int count, const Vec2& offset,
