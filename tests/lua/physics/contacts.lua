@@ -25,13 +25,22 @@ end
 local function note(kind, contact, solve)
   local node = box_of(contact)
   local entry = seen[node]
+  if not entry then return end
   entry[kind] = (entry[kind] or 0) + 1
   entry.types[#entry.types + 1] = tolua.type(contact) .. (solve and ("+" .. tolua.type(solve)) or "")
   return node
 end
 
 local listener = cc.EventListenerPhysicsContact:create()
-listener:registerScriptHandler(function(contact) return answers[note("begin", contact)] end, BEGIN)
+listener:registerScriptHandler(function(contact)
+  local answer = answers[note("begin", contact)]
+  if answer == "raise" then error("a failing handler answers no") end
+  if answer == "remove" then
+    box_of(contact):removeFromParent()
+    return true
+  end
+  return answer
+end, BEGIN)
 listener:registerScriptHandler(function(contact, solve) note("pre", contact, solve); return true end, PRESOLVE)
 listener:registerScriptHandler(function(contact, solve) note("post", contact, solve) end, POSTSOLVE)
 listener:registerScriptHandler(function(contact) note("separate", contact) end, SEPARATE)
@@ -48,16 +57,19 @@ local function drop_box(x, answer)
   return box
 end
 
-test("a box answered yes rests on the line; one answered nil falls through", function()
+test("a box answered yes rests on the line; one answered nil or by an error falls through", function()
   local resting = drop_box(100, true)
-  local falling = drop_box(300, nil)
+  local falling = {drop_box(300, nil), drop_box(500, "raise")}
   host.step(90, 1 / 60)
   expect_near(resting:getPositionY(), 10.5, 0.5, "half the box above the line's half width")
-  expect(falling:getPositionY() < -20, "fell through: " .. falling:getPositionY())
   expect_eq(seen[resting].begin, 1)
-  expect_eq(seen[falling].begin, 1)
   expect(seen[resting].pre > 0 and seen[resting].post > 0)
-  expect_eq(seen[falling].pre, nil, "a refused pair is not solved")
+  for _, box in ipairs(falling) do
+    expect(box:getPositionY() < -20, "fell through: " .. box:getPositionY())
+    expect_eq(seen[box].begin, 1)
+    expect_eq(seen[box].pre, nil, "a refused pair is not solved")
+    box:removeFromParent()
+  end
   expect_eq(seen[resting].types[1], "cc.PhysicsContact")
   expect_eq(seen[resting].types[2], "cc.PhysicsContact+cc.PhysicsContactPreSolve")
   expect_eq(seen[resting].types[3], "cc.PhysicsContact+cc.PhysicsContactPostSolve")
@@ -67,7 +79,15 @@ test("a box answered yes rests on the line; one answered nil falls through", fun
   expect_eq(seen[resting].separate, 1, "moving the node away separates the pair")
   expect(resting:getPositionY() > 300, "the body took the node's new place")
   resting:removeFromParent()
-  falling:removeFromParent()
+end)
+
+test("a handler may take a body out of the world while it steps", function()
+  local box = drop_box(700, "remove")
+  host.step(60, 1 / 60)
+  expect_eq(seen[box].begin, 1)
+  local count = 0
+  world:queryRect(function() count = count + 1; return true end, {x = 650, y = -50, width = 100, height = 200})
+  expect_eq(count, 1, "only the line is left there")
 end)
 
 test("a body in a node at depth falls with its scene's world, turning its node", function()
