@@ -14,6 +14,10 @@ PhysicsBody* circle_of(float radius, const PhysicsMaterial& material) {
 }
 PhysicsBody* box(const Size& size) { return PhysicsBody::createBox(size); }
 PhysicsBody* box_of(const Size& size, const PhysicsMaterial& material) { return PhysicsBody::createBox(size, material); }
+PhysicsBody* edge_segment(const Vec2& a, const Vec2& b) { return PhysicsBody::createEdgeSegment(a, b); }
+PhysicsBody* edge_segment_of(const Vec2& a, const Vec2& b, const PhysicsMaterial& material) {
+    return PhysicsBody::createEdgeSegment(a, b, material);
+}
 PhysicsBody* edge_box(const Size& size) { return PhysicsBody::createEdgeBox(size); }
 PhysicsBody* edge_box_of(const Size& size, const PhysicsMaterial& material) {
     return PhysicsBody::createEdgeBox(size, material);
@@ -26,6 +30,7 @@ PhysicsBody* edge_box_bordered(const Size& size, const PhysicsMaterial& material
 const Class body_class = declare<PhysicsBody>("cc.PhysicsBody", "cc.Ref", {
     function<&circle, &circle_of, &PhysicsBody::createCircle>("createCircle"),
     function<&box, &box_of, &PhysicsBody::createBox>("createBox"),
+    function<&edge_segment, &edge_segment_of, &PhysicsBody::createEdgeSegment>("createEdgeSegment"),
     function<&edge_box, &edge_box_of, &edge_box_bordered, &PhysicsBody::createEdgeBox>("createEdgeBox"),
     method<&PhysicsBody::addShape>("addShape"),
     method<&PhysicsBody::setDynamic>("setDynamic"),

@@ -33,6 +33,7 @@ PhysicsShapeEdgeBox* edge_box_bordered(const Size& size, const PhysicsMaterial& 
 }  // namespace
 
 const Class shape_class = declare<PhysicsShape>("cc.PhysicsShape", "cc.Ref", {
+    method<&PhysicsShape::getType>("getType"),
     method<&PhysicsShape::getBody>("getBody"),
     method<&PhysicsShape::getArea>("getArea"),
     method<&PhysicsShape::getMaterial>("getMaterial"),
@@ -44,9 +45,12 @@ const Class shape_circle_class = declare<PhysicsShapeCircle>("cc.PhysicsShapeCir
 const Class shape_polygon_class = declare<PhysicsShapePolygon>("cc.PhysicsShapePolygon", "cc.PhysicsShape", {});
 const Class shape_box_class = declare<PhysicsShapeBox>("cc.PhysicsShapeBox", "cc.PhysicsShapePolygon", {
     function<&box, &box_of, &box_at, &PhysicsShapeBox::create>("create"),
+    method<&PhysicsShapeBox::getSize>("getSize"),
 });
-const Class shape_edge_segment_class =
-    declare<PhysicsShapeEdgeSegment>("cc.PhysicsShapeEdgeSegment", "cc.PhysicsShape", {});
+const Class shape_edge_segment_class = declare<PhysicsShapeEdgeSegment>("cc.PhysicsShapeEdgeSegment", "cc.PhysicsShape", {
+    method<&PhysicsShapeEdgeSegment::getPointA>("getPointA"),
+    method<&PhysicsShapeEdgeSegment::getPointB>("getPointB"),
+});
 const Class shape_edge_polygon_class =
     declare<PhysicsShapeEdgePolygon>("cc.PhysicsShapeEdgePolygon", "cc.PhysicsShape", {});
 const Class shape_edge_box_class = declare<PhysicsShapeEdgeBox>("cc.PhysicsShapeEdgeBox", "cc.PhysicsShapeEdgePolygon", {

@@ -12,14 +12,6 @@ PhysicsShape::~PhysicsShape() {
     for (cpShape* shape : _chipmunkShapes) cpShapeFree(shape);
 }
 
-void PhysicsShape::setMaterial(const PhysicsMaterial& material) {
-    _material = material;
-    for (cpShape* shape : _chipmunkShapes) {
-        cpShapeSetElasticity(shape, std::isfinite(material.restitution) ? material.restitution : 0.0);
-        cpShapeSetFriction(shape, std::isfinite(material.friction) ? material.friction : 0.0);
-    }
-}
-
 void PhysicsShape::addChipmunkShape(cpShape* shape) {
     cpShapeSetUserData(shape, this);
     cpShapeSetElasticity(shape, std::isfinite(_material.restitution) ? _material.restitution : 0.0);

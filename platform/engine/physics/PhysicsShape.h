@@ -25,7 +25,6 @@ public:
     Type getType() const { return _type; }
     PhysicsBody* getBody() const { return _body; }
     const PhysicsMaterial& getMaterial() const { return _material; }
-    void setMaterial(const PhysicsMaterial& material);
     float getArea() const { return _area; }
     float getMass() const { return _area * _material.density; }
     // The moment of inertia for `mass` spread over the shape, about the body's origin.

@@ -27,7 +27,6 @@ bool PhysicsShapeCircle::init(float radius, const PhysicsMaterial& material, con
     _type = Type::CIRCLE;
     _material = material;
     _radius = radius;
-    _offset = offset;
     _area = static_cast<float>(cpAreaForCircle(0, radius));
     _momentPerMass = static_cast<float>(cpMomentForCircle(1, 0, radius, cpv(offset.x, offset.y)));
     addChipmunkShape(cpCircleShapeNew(nullptr, radius, cpv(offset.x, offset.y)));

@@ -15,11 +15,9 @@ public:
     bool init(float radius, const PhysicsMaterial& material, const Vec2& offset);
 
     float getRadius() const { return _radius; }
-    const Vec2& getOffset() const { return _offset; }
 
 private:
     float _radius = 0.0f;
-    Vec2 _offset;
 };
 
 class PhysicsShapePolygon : public PhysicsShape {

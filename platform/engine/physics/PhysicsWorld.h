@@ -66,7 +66,6 @@ public:
 
     void addBody(PhysicsBody* body);
     void removeBody(PhysicsBody* body);
-    const Vector<PhysicsBody*>& getAllBodies() const { return _bodies; }
 
     // Advances the world by `delta` seconds in steps of at most a 60th of a
     // second, then writes each dynamic body's place into its node.

@@ -11,7 +11,7 @@ local world = scene:getPhysicsWorld()
 world:setGravity(pt(0, -500))
 
 local ground = cc.Node:create()
-ground:setPhysicsBody(cc.PhysicsBody:createEdgeChain({pt(0, 0), pt(1000, 0)}))
+ground:setPhysicsBody(cc.PhysicsBody:createEdgeSegment(pt(0, 0), pt(1000, 0)))
 scene:addChild(ground)
 
 -- What the handlers were given, per box, and what begin answers for it.
