@@ -8,6 +8,8 @@ using namespace engine;
 const Class event_dispatcher_class = declare<EventDispatcher>("cc.EventDispatcher", "cc.Ref", {
     method<&EventDispatcher::isEnabled>("isEnabled"),
     method<&EventDispatcher::setEnabled>("setEnabled"),
+    method<&EventDispatcher::addEventListenerWithFixedPriority>("addEventListenerWithFixedPriority"),
+    method<&EventDispatcher::removeEventListener>("removeEventListener"),
 });
 
 }  // namespace bindings::core
