@@ -20,6 +20,18 @@ test("each function raises its own count text", function()
      "ccui.EditBox:unregisterScriptEditBoxHandler function of EditBox  has wrong number of arguments: 1, was expecting 0\n"},
     {function() cc.EventListenerFocus:create(1) end,
      "cc.EventListenerFocus:create has wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.ScrollView:create({width = 1, height = 1}):setDelegate(1) end,
+     "'setDelegate' function of ScrollView wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.ScrollView:create({width = 1, height = 1}):registerScriptHandler(print) end,
+     "cc.ScrollView:registerScriptHandler function of ScrollView has wrong number of arguments: 1, was expecting 2\n"},
+    {function() cc.ScrollView:create({width = 1, height = 1}):unregisterScriptHandler() end,
+     "cc.ScrollView:unregisterScriptHandler function of ScrollView  has wrong number of arguments: 0, was expecting 1\n"},
+    {function() cc.TableView:create() end,
+     "'create' function of TableView wrong number of arguments: 0, was expecting 1\n"},
+    {function() cc.TableView:create({}):unregisterScriptHandler() end,
+     "cc.TableView:unregisterScriptHandler has wrong number of arguments: 0, was expecting 1\n"},
+    {function() cc.TableView:create({}):setDataSource(1) end,
+     "'setDataSource' function of TableView wrong number of arguments: 1, was expecting 0\n"},
   }
   for _, case in ipairs(cases) do
     local ok, err = pcall(case[1])

@@ -1,0 +1,14 @@
+#include "platform/bindings/extension/extension_classes.h"
+#include "platform/bindings/modules.h"
+
+namespace bindings {
+
+// In registration order: a base before the classes derived from it.
+const Module extension_module{"cc", "lua_engine_extension", {
+    &extension::scroll_view_class,
+    &extension::table_view_cell_class,
+    &extension::table_view_class,
+    &extension::control_class,
+}};
+
+}  // namespace bindings
