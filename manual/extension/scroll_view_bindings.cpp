@@ -2,6 +2,7 @@
 #include "manual/binding_kit.h"
 #include "manual/engine/script_handler_mgr.h"
 #include "manual/extension/extension_bindings.h"
+#include "manual/extension/offset_kind.h"
 #include "manual/extension/lua_scroll_view_delegate.h"
 #include "manual/tolua_fix.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 using engine::ScriptHandlerMgr;
 using engine::extension::ScrollView;
-
-// Script type t is handler kind t + 21, untested.
-ScriptHandlerMgr::HandlerType view_kind(lua_State* L, int index) {
-    return static_cast<ScriptHandlerMgr::HandlerType>(static_cast<int>(tolua_tonumber(L, index, 0)) + 21);
-}
 
 int setDelegate(lua_State*, binding::Checks& check) {
     check.count_in_text("'setDelegate' function of ScrollView wrong number of arguments: %d, was expecting %d\n", 0);
@@ -30,7 +26,7 @@ int registerScriptHandler(lua_State* L, binding::Checks& check) {
     check.count(name, 2, "%s function of ScrollView has wrong number of arguments: %d, was expecting %d\n");
     auto* view = check.self<ScrollView>("cc.ScrollView", name);
     const int handler = toluafix_store_function(L, 2, 0);
-    ScriptHandlerMgr::getInstance()->setObjectHandler(view, handler, view_kind(L, 3));
+    ScriptHandlerMgr::getInstance()->setObjectHandler(view, handler, offset_kind(L, 3, 21));
     return 0;
 }
 
@@ -38,7 +34,7 @@ int unregisterScriptHandler(lua_State* L, binding::Checks& check) {
     constexpr const char* name = "cc.ScrollView:unregisterScriptHandler";
     check.count(name, 1, "%s function of ScrollView  has wrong number of arguments: %d, was expecting %d\n");
     auto* view = check.self<ScrollView>("cc.ScrollView", name);
-    ScriptHandlerMgr::getInstance()->clearObjectHandler(view, view_kind(L, 2));
+    ScriptHandlerMgr::getInstance()->clearObjectHandler(view, offset_kind(L, 2, 21));
     return 0;
 }
 

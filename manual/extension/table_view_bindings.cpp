@@ -3,6 +3,7 @@
 #include "manual/binding_kit.h"
 #include "manual/engine/script_handler_mgr.h"
 #include "manual/extension/extension_bindings.h"
+#include "manual/extension/offset_kind.h"
 #include "manual/extension/lua_table_view_bridges.h"
 #include "manual/record_conversions.h"
 #include "manual/tolua_fix.h"
@@ -16,10 +17,6 @@ using engine::extension::TableView;
 
 constexpr char kDelegateEntry[] = "TableViewDelegate";
 constexpr char kDataSourceEntry[] = "TableViewDataSource";
-
-ScriptHandlerMgr::HandlerType view_kind(lua_State* L, int index) {
-    return static_cast<ScriptHandlerMgr::HandlerType>(static_cast<int>(tolua_tonumber(L, index, 0)) + 21);
-}
 
 // The view's dictionary of bridges; a user object that is no dictionary is replaced by one.
 __Dictionary* bridges_of(TableView* view) {
@@ -77,7 +74,7 @@ int registerScriptHandler(lua_State* L, binding::Checks& check) {
     check.count(name, 2);
     auto* view = check.self<TableView>("cc.TableView", name);
     const int handler = toluafix_store_function(L, 2, 0);
-    ScriptHandlerMgr::getInstance()->setObjectHandler(view, handler, view_kind(L, 3));
+    ScriptHandlerMgr::getInstance()->setObjectHandler(view, handler, offset_kind(L, 3, 21));
     return 0;
 }
 
@@ -85,7 +82,7 @@ int unregisterScriptHandler(lua_State* L, binding::Checks& check) {
     constexpr const char* name = "cc.TableView:unregisterScriptHandler";
     check.count(name, 1);
     auto* view = check.self<TableView>("cc.TableView", name);
-    ScriptHandlerMgr::getInstance()->clearObjectHandler(view, view_kind(L, 2));
+    ScriptHandlerMgr::getInstance()->clearObjectHandler(view, offset_kind(L, 2, 21));
     return 0;
 }
 
