@@ -11,11 +11,11 @@
 namespace engine {
 namespace extension {
 
-// What the worker and the main thread share: the callbacks live here so that
-// a post that runs after the fetch went finds them cleared.
+// What the worker's posts share with the fetch: the callbacks live here so
+// that a post that runs after the fetch went finds them cleared. Only the
+// main thread touches them; the worker reads `cancelled` and keeps `lastPercent`.
 struct UrlFetchShared {
     std::atomic<bool> cancelled{false};
-    std::mutex lock;
     UrlFetch::Progress progress;
     UrlFetch::Done done;
     int lastPercent = -1;
@@ -40,13 +40,10 @@ void post(std::function<void()> function) {
     Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(function));
 }
 
+// A copy runs: the callback may destroy the fetch, and with it the original.
 template <class Callback, class... Args>
 void call_if_alive(Callback UrlFetchShared::*member, const std::shared_ptr<UrlFetchShared>& shared, Args... args) {
-    Callback callback;
-    {
-        std::lock_guard<std::mutex> guard(shared->lock);
-        callback = (*shared).*member;
-    }
+    const Callback callback = (*shared).*member;
     if (callback) callback(args...);
 }
 
@@ -75,11 +72,8 @@ UrlFetch::UrlFetch(std::string url, std::string path, Progress progress, Done do
 
 UrlFetch::~UrlFetch() {
     _shared->cancelled = true;
-    {
-        std::lock_guard<std::mutex> guard(_shared->lock);
-        _shared->progress = nullptr;
-        _shared->done = nullptr;
-    }
+    _shared->progress = nullptr;
+    _shared->done = nullptr;
     _worker.join();
 }
 

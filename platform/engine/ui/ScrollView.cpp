@@ -25,7 +25,7 @@ bool ScrollView::init() {
 
 void ScrollView::setContentSize(const Size& size) {
     Layout::setContentSize(size);
-    setInnerContainerSize(_innerContainer->getContentSize());
+    if (_innerContainer) setInnerContainerSize(_innerContainer->getContentSize());
 }
 
 // The container is at least as large as the view; its top starts at the view's top.
