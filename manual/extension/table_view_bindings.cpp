@@ -18,11 +18,14 @@ using engine::extension::TableView;
 constexpr char kDelegateEntry[] = "TableViewDelegate";
 constexpr char kDataSourceEntry[] = "TableViewDataSource";
 
-// The view's dictionary of bridges; a user object that is no dictionary is replaced by one.
+// The view's dictionary of bridges; a user object that is no dictionary is
+// replaced by one. Only the view holds it (it is never autoreleased), so the
+// bridges never outlive the view they point at.
 __Dictionary* bridges_of(TableView* view) {
     if (auto* bridges = dynamic_cast<__Dictionary*>(view->getUserObject())) return bridges;
-    __Dictionary* bridges = __Dictionary::create();
+    auto* bridges = new __Dictionary();
     view->setUserObject(bridges);
+    bridges->release();
     return bridges;
 }
 
@@ -61,9 +64,7 @@ int create(lua_State* L, binding::Checks& check) {
     }
     source->attach(view);
     view->reloadData();
-    __Dictionary* bridges = __Dictionary::create();
-    bridges->setObject(source, kDataSourceEntry);
-    view->setUserObject(bridges);
+    bridges_of(view)->setObject(source, kDataSourceEntry);
     source->release();
     toluafix_push_object(L, static_cast<int>(view->_ID), &view->_luaID, view, "cc.TableView");
     return 1;
