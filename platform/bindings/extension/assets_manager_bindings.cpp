@@ -14,7 +14,7 @@ int EventAssetsManagerEx_getEventCode(EventAssetsManagerEx* event) { return stat
 // The delegate and the listener's create are hand-written: they take Lua functions.
 const Class assets_manager_class = declare<AssetsManager>("cc.AssetsManager", "cc.Node", {
     function<&AssetsManager::create>("create"),
-    method<&AssetsManager::update>("update"),
+    method<overload<void (AssetsManager::*)()>(&AssetsManager::update)>("update"),
     method<&AssetsManager::getVersion>("getVersion"),
     method<&AssetsManager::getStoragePath>("getStoragePath"),
     method<&AssetsManager::setUserObject>("setUserObject"),

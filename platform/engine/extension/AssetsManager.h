@@ -30,12 +30,14 @@ public:
 
     static AssetsManager* create(const char* packageUrl, const char* versionFileUrl, const char* storagePath);
     bool init(const char* packageUrl, const char* versionFileUrl, const char* storagePath);
+    using Node::init;
     ~AssetsManager() override;
 
     void setDelegate(AssetsManagerDelegateProtocol* delegate) { _delegate = delegate; }
     AssetsManagerDelegateProtocol* getDelegate() const { return _delegate; }
     // Starts a check and download; nothing while one runs.
     void update();
+    using Node::update;
     std::string getVersion() const;
     const std::string& getStoragePath() const { return _storagePath; }
 

@@ -15,6 +15,7 @@ class EditBox : public Widget {
 public:
     static EditBox* create(const Size& size);
     bool init(const Size& size);
+    using Widget::init;
     ~EditBox() override;
 
     void registerScriptEditBoxHandler(int handler);
