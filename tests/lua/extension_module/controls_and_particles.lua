@@ -56,6 +56,11 @@ test("a particle pool's list is empty before start, the quota's untyped entries 
   expect(list ~= pool:getActiveDataList(), "a new table each call")
   system:stop()
   expect_eq(#pool:getActiveDataList(), 0)
-  expect_error(function() cc.ParticlePool.getActiveDataList(nil) end,
-               "invalid arguments in function 'lua_engine_extension_ParticlePool_getActiveDataList'")
+  local invalid = "invalid arguments in function 'lua_engine_extension_ParticlePool_getActiveDataList'"
+  expect_error(function() cc.ParticlePool.getActiveDataList(nil) end, invalid)
+  expect_error(function() cc.ParticlePool.getActiveDataList(list) end, invalid)
+  system:removeFromParent()
+  system = nil
+  host.step()
+  expect_error(function() pool:getActiveDataList() end, invalid, "a pool whose system is gone is no pool")
 end)
