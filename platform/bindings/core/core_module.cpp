@@ -38,6 +38,16 @@ const Module core_module{"cc", "lua_engine", {
     &core::event_listener_custom_class,
     &core::device_class,
     &core::file_utils_class,
+    &core::texture2d_class,
+    &core::sprite_batch_node_class,
+    &core::draw_node_class,
+    &core::layer_color_class,
+    &core::layer_multiplex_class,
+    &core::motion_streak_class,
+    &core::atlas_node_class,
+    &core::particle_system_class,
+    &core::particle_system_quad_class,
+    &core::particle_batch_node_class,
 }};
 
 }  // namespace bindings

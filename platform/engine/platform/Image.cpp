@@ -1,0 +1,30 @@
+#include "engine/platform/Image.h"
+
+#include <png.h>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+bool Image::initWithImageFile(const std::string& path) {
+    const Data data = FileUtils::getInstance()->getDataFromFile(path);
+    return !data.isNull() && initWithImageData(data.getBytes(), static_cast<std::size_t>(data.getSize()));
+}
+
+bool Image::initWithImageData(const unsigned char* bytes, std::size_t size) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes, size)) return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    _width = static_cast<int>(image.width);
+    _height = static_cast<int>(image.height);
+    _pixels = std::move(pixels);
+    return true;
+}
+
+}  // namespace engine
