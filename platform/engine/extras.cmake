@@ -16,6 +16,7 @@ target_sources(platform_engine PRIVATE
   core/PointArray.cpp
   core/PolygonInfo.cpp
   core/SpriteBatchNode.cpp
+  base/UserDefault.cpp
   platform/Image.cpp
   renderer/Texture2D.cpp
   renderer/TextureCache.cpp

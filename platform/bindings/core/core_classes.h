@@ -49,5 +49,7 @@ extern const Class atlas_node_class;
 extern const Class particle_system_class;
 extern const Class particle_system_quad_class;
 extern const Class particle_batch_node_class;
+extern const Class user_default_class;
+extern const Class polygon_info_class;
 
 }  // namespace bindings::core

@@ -48,6 +48,8 @@ const Module core_module{"cc", "lua_engine", {
     &core::particle_system_class,
     &core::particle_system_quad_class,
     &core::particle_batch_node_class,
+    &core::user_default_class,
+    &core::polygon_info_class,
 }};
 
 }  // namespace bindings

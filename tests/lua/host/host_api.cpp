@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "host_debug_runtime.h"
+#include "host_draw.h"
 #include "host_http.h"
 #include "host_input.h"
 
@@ -64,6 +65,7 @@ void install_host_api(lua_State* L) {
         {"accelerate", host_accelerate},
         {"debug_runtime", host_debug_runtime},
         {"http", host_http},
+        {"drawn", host_drawn},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.
