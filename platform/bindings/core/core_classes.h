@@ -51,5 +51,14 @@ extern const Class particle_system_quad_class;
 extern const Class particle_batch_node_class;
 extern const Class user_default_class;
 extern const Class polygon_info_class;
+extern const Class properties_class;
+extern const Class auto_polygon_class;
+extern const Class tmx_layer_class;
+extern const Class tmx_tiled_map_class;
+extern const Class label_class;
+extern const Class action_camera_class;
+extern const Class grid_action_class;
+extern const Class flip_x3d_class;
+extern const Class reverse_time_class;
 
 }  // namespace bindings::core

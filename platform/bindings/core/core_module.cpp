@@ -50,6 +50,15 @@ const Module core_module{"cc", "lua_engine", {
     &core::particle_batch_node_class,
     &core::user_default_class,
     &core::polygon_info_class,
+    &core::properties_class,
+    &core::auto_polygon_class,
+    &core::tmx_layer_class,
+    &core::tmx_tiled_map_class,
+    &core::label_class,
+    &core::action_camera_class,
+    &core::grid_action_class,
+    &core::flip_x3d_class,
+    &core::reverse_time_class,
 }};
 
 }  // namespace bindings

@@ -9,9 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "host_debug_runtime.h"
-#include "host_draw.h"
 #include "host_http.h"
 #include "host_input.h"
+#include "host_probes.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ void install_host_api(lua_State* L) {
         {"debug_runtime", host_debug_runtime},
         {"http", host_http},
         {"drawn", host_drawn},
+        {"live", host_live},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.

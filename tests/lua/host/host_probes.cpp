@@ -1,7 +1,9 @@
-#include "host_draw.h"
+#include "host_probes.h"
 
 #include <lua.hpp>
 
+#include "engine/base/Properties.h"
+#include "engine/core/AutoPolygon.h"
 #include "engine/core/DrawNode.h"
 #include "manual/lua_type_names.h"
 
@@ -26,5 +28,16 @@ int host_drawn(lua_State* L) {
         lua_rawseti(L, -2, ++i);
     }
     lua_setfield(L, -2, "points");
+    return 1;
+}
+
+int host_live(lua_State* L) {
+    lua_newtable(L);
+    lua_pushinteger(L, engine::Properties::liveCount());
+    lua_setfield(L, -2, "properties");
+    lua_pushinteger(L, engine::PolygonInfo::liveCount());
+    lua_setfield(L, -2, "polygons");
+    lua_pushinteger(L, engine::AutoPolygon::liveCount());
+    lua_setfield(L, -2, "generators");
     return 1;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/FontDefinition.h"
+#include "engine/core/Node.h"
+#include "engine/core/TTFConfig.h"
+
+namespace engine {
+
+// Text laid out with a TrueType font; its content size is the laid-out text's.
+class Label : public Node {
+public:
+    // Null when the font cannot be opened.
+    static Label* createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
+                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                TextVAlignment vAlignment = TextVAlignment::TOP);
+    static Label* createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
+
+    const std::string& getString() const { return _text; }
+    void setString(const std::string& text);
+    // The label's copy: its custom glyphs point into the label.
+    const TTFConfig& getTTFConfig() const { return _config; }
+    TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
+    TextVAlignment getVerticalAlignment() const { return _vAlignment; }
+    const Size& getDimensions() const { return _dimensions; }
+    float getMaxLineWidth() const { return _maxLineWidth; }
+
+private:
+    bool initWithTTF(const TTFConfig& config, const std::string& text);
+    void layout();
+
+    std::string _text;
+    TTFConfig _config;
+    std::string _customGlyphs;
+    TextHAlignment _hAlignment = TextHAlignment::LEFT;
+    TextVAlignment _vAlignment = TextVAlignment::TOP;
+    Size _dimensions;
+    float _maxLineWidth = 0;
+};
+
+}  // namespace engine
