@@ -44,12 +44,15 @@ Properties* Properties::createNonRefCounted(const std::string& url) {
     if (data.isNull()) return nullptr;
     std::unique_ptr<Properties> root(new Properties());
     std::size_t next = 0;
-    if (!root->parse(lines_of(data.toString()), &next, true)) return nullptr;
+    if (!root->parse(lines_of(data.toString()), &next, 0)) return nullptr;
     return root.release();
 }
 
-// Reads up to this namespace's closing brace (the end, at the top level).
-bool Properties::parse(const std::vector<std::string>& lines, std::size_t* next, bool topLevel) {
+// Reads up to this namespace's closing brace (the end, at depth 0). Deeper
+// nesting than any file needs is read as malformed, so no file exhausts the stack.
+bool Properties::parse(const std::vector<std::string>& lines, std::size_t* next, int depth) {
+    constexpr int kMaxDepth = 64;
+    const bool topLevel = depth == 0;
     while (*next < lines.size()) {
         const std::string& line = lines[(*next)++];
         if (line == "}") return !topLevel;
@@ -69,7 +72,7 @@ bool Properties::parse(const std::vector<std::string>& lines, std::size_t* next,
         std::string extra;
         words >> child->_namespace >> child->_id;
         if (words >> extra) return false;
-        if (!child->parse(lines, next, false)) return false;
+        if (depth == kMaxDepth || !child->parse(lines, next, depth + 1)) return false;
         _namespaces.push_back(std::move(child));
     }
     return topLevel;

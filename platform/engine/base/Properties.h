@@ -33,7 +33,7 @@ public:
 
 private:
     Properties();
-    bool parse(const std::vector<std::string>& lines, std::size_t* next, bool topLevel);
+    bool parse(const std::vector<std::string>& lines, std::size_t* next, int depth);
 
     std::string _namespace;
     std::string _id;

@@ -5,8 +5,16 @@
 namespace engine {
 
 namespace {
+
 int live = 0;
+
+// A coordinate of the rectangle as a pixel from 0 to `side`; not a number reads as 0.
+int pixel_within(float value, int side) {
+    if (!(value > 0)) return 0;
+    return value < static_cast<float>(side) ? static_cast<int>(value) : side;
 }
+
+}  // namespace
 
 AutoPolygon::AutoPolygon(const std::string& filename) : _filename(filename) {
     ++live;
@@ -25,10 +33,10 @@ PolygonInfo AutoPolygon::generateTriangles(const Rect& rect, float, float thresh
     const int height = _image.getHeight();
     const Rect area = rect == Rect::ZERO ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height)) : rect;
     info.setRect(area);
-    const int x0 = std::clamp(static_cast<int>(area.getMinX()), 0, width);
-    const int x1 = std::clamp(static_cast<int>(area.getMaxX()), 0, width);
-    const int y0 = std::clamp(static_cast<int>(area.getMinY()), 0, height);
-    const int y1 = std::clamp(static_cast<int>(area.getMaxY()), 0, height);
+    const int x0 = pixel_within(area.getMinX(), width);
+    const int x1 = pixel_within(area.getMaxX(), width);
+    const int y0 = pixel_within(area.getMinY(), height);
+    const int y1 = pixel_within(area.getMaxY(), height);
     const float limit = threshold * 255.0f;
     int left = x1, right = x0, top = y1, bottom = y0;
     for (int y = y0; y < y1; ++y)

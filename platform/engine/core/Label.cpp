@@ -31,7 +31,8 @@ Face open_face(const std::string& fontFilePath, float fontSize) {
     FT_Face face = nullptr;
     if (path.empty() || !freetype() || FT_New_Face(freetype(), path.c_str(), 0, &face) != 0) return nullptr;
     Face owned(face);
-    const auto pixels = static_cast<FT_UInt>(std::max(1.0f, fontSize));
+    // Sizes below a pixel, above any a screen shows, or no number at all are clamped.
+    const auto pixels = static_cast<FT_UInt>(fontSize >= 1 ? std::min(fontSize, 4096.0f) : 1.0f);
     if (FT_Set_Pixel_Sizes(face, 0, pixels) != 0) return nullptr;
     return owned;
 }

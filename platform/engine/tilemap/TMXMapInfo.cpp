@@ -142,7 +142,7 @@ bool read_layer(const XMLElement* element, TMXLayerInfo* layer) {
 }  // namespace
 
 uint32_t TMXLayerInfo::gidAt(float x, float y) const {
-    if (x < 0 || y < 0 || x >= layerSize.width || y >= layerSize.height) return 0;
+    if (!(x >= 0 && y >= 0 && x < layerSize.width && y < layerSize.height)) return 0;
     return tiles[static_cast<std::size_t>(y) * static_cast<std::size_t>(layerSize.width) + static_cast<std::size_t>(x)];
 }
 
