@@ -8,8 +8,9 @@
 #include "manual/lua_type_names.h"
 
 int host_drawn(lua_State* L) {
+    if (!is_usertype_arg(L, 1, "cc.DrawNode", 0)) return luaL_argerror(L, 1, "a cc.DrawNode expected");
     const auto* node = object_from_box<engine::DrawNode>(tolua_tousertype(L, 1, nullptr));
-    if (!node) return luaL_argerror(L, 1, "a cc.DrawNode expected");
+    if (!node) return luaL_argerror(L, 1, "a live cc.DrawNode expected");
     lua_newtable(L);
     lua_pushinteger(L, static_cast<lua_Integer>(node->getTriangles().size() / 3));
     lua_setfield(L, -2, "triangles");
