@@ -6,7 +6,8 @@ namespace bindings::core {
 using namespace engine;
 
 const Class sprite_class = declare<Sprite>("cc.Sprite", "cc.Node", {
-    function<&Sprite::create>("create"),
+    function<overload<Sprite* (*)()>(&Sprite::create), overload<Sprite* (*)(const std::string&)>(&Sprite::create)>(
+        "create"),
     method<&Sprite::setBlendFunc>("setBlendFunc"),
     method<&Sprite::getBlendFunc>("getBlendFunc"),
 });

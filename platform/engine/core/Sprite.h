@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Types.h"
 #include "engine/core/Node.h"
 
@@ -9,7 +11,11 @@ namespace engine {
 class Sprite : public Node {
 public:
     static Sprite* create();
+    // A sprite the size of the PNG image in `filename` (found through the
+    // search paths); null when there is no such image.
+    static Sprite* create(const std::string& filename);
     bool init() override;
+    bool initWithFile(const std::string& filename);
 
     virtual void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     virtual const BlendFunc& getBlendFunc() const { return _blendFunc; }
