@@ -125,6 +125,7 @@ test("a fresh layer has no input state; any setter makes it", function()
                            "isAccelerometerEnabled"}) do
     expect_eq(select("#", layer[getter](layer)), 0, getter)
   end
+  cc.Layer.setTouchEnabled(nil, true)  -- no layer: nothing to switch
   layer:setKeyboardEnabled(false)
   expect_eq(layer:isTouchEnabled(), false)
   expect_eq(layer:getTouchMode(), 0)
