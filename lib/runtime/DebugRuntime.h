@@ -44,6 +44,18 @@ public:
     // The manifest's design resolution, the current runtime's start, the start event.
     void launchProject(const std::string& entry);
 
+    // Appends the entry's folder, the project folder and the search paths to
+    // the search paths, then starts the debugger when a debugger mode is set,
+    // else the project.
+    void begin();
+    // The console commands and the upload server, then the waiting screen. True.
+    bool startDebugger();
+    // Runs a new scene holding the waiting screen. 0.
+    int showWaitScene();
+    // Ends and deletes the runtimes, stops the console and the upload server,
+    // drops the manifest; no runtime is current afterwards.
+    void shutdownRuntimes();
+
     // The usage event is off unless enabled, and goes nowhere without a collection URL.
     void setUsageEventEnabled(bool enabled) { _usageEventEnabled = enabled; }
     void sendUsageEvent(const std::string& action);

@@ -12,6 +12,7 @@ extern const Class scene_class;
 extern const Class layer_class;
 extern const Class camera_class;
 extern const Class sprite_class;
+extern const Class label_class;
 extern const Class menu_item_class;
 extern const Class menu_class;
 extern const Class action_class;

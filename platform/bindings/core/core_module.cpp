@@ -11,6 +11,7 @@ const Module core_module{"cc", "lua_engine", {
     &core::layer_class,
     &core::camera_class,
     &core::sprite_class,
+    &core::label_class,
     &core::menu_item_class,
     &core::menu_class,
     &core::action_class,

@@ -14,6 +14,7 @@ const Class file_utils_class = declare<FileUtils>("cc.FileUtils", "", {
     method<&FileUtils::isFileExist>("isFileExist"),
     method<&FileUtils::isDirectoryExist>("isDirectoryExist"),
     method<&FileUtils::getWritablePath>("getWritablePath"),
+    method<&FileUtils::getDefaultResourceRootPath>("getDefaultResourceRootPath"),
     method<&FileUtils::getStringFromFile>("getStringFromFile"),
 });
 

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Console.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace engine {
 
@@ -38,10 +40,22 @@ Director::Director()
 Director::~Director() {
     end();
     if (_openGLView) _openGLView->release();
+    delete _console;
+    if (_textureCache) _textureCache->release();
     _scheduler->unscheduleUpdate(_actionManager);
     _eventDispatcher->release();
     _actionManager->release();
     _scheduler->release();
+}
+
+Console* Director::getConsole() {
+    if (!_console) _console = new Console();
+    return _console;
+}
+
+TextureCache* Director::getTextureCache() {
+    if (!_textureCache) _textureCache = new TextureCache();
+    return _textureCache;
 }
 
 void Director::runWithScene(Scene* scene) {

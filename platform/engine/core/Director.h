@@ -8,10 +8,12 @@
 namespace engine {
 
 class ActionManager;
+class Console;
 class EventDispatcher;
 class GLView;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 // Runs the scenes and the frame loop. Headless until a view is set: a
 // frame is one call of mainLoop().
@@ -33,6 +35,9 @@ public:
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    // The debug console, made on first use; it listens only when asked to.
+    Console* getConsole();
+    TextureCache* getTextureCache();
 
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double interval) { _animationInterval = interval; }
@@ -76,6 +81,8 @@ private:
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
+    Console* _console = nullptr;
+    TextureCache* _textureCache = nullptr;
     GLView* _openGLView = nullptr;
     Vector<Scene*> _scenesStack;
     Scene* _runningScene = nullptr;

@@ -76,3 +76,22 @@ int send(SOCKET s, const char* buffer, Length length, int flags) {
 }
 
 extern "C" int WINAPI WSAGetLastError();
+
+// Listening. socket() and inet_pton() are the system's own, whose descriptor
+// (or -1) converts to the SOCKET (or INVALID_SOCKET) they stand for; the calls
+// below take a SOCKET and report failures through WSAGetLastError.
+struct sockaddr;
+
+#define SD_RECEIVE 0
+#define SD_SEND 1
+#define SD_BOTH 2
+
+int setsockopt(SOCKET s, int level, int name, const char* value, int length);
+int bind(SOCKET s, const struct sockaddr* address, int length);
+int listen(SOCKET s, int backlog);
+// The connected socket, or INVALID_SOCKET; a socket that another thread shuts
+// down (shutdown) wakes a blocked accept, which then fails.
+SOCKET accept(SOCKET s, struct sockaddr* address, int* length);
+// Wakes calls blocked on the socket in other threads; they fail or see the end.
+int shutdown(SOCKET s, int how);
+int closesocket(SOCKET s);

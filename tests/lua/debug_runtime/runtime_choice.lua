@@ -40,7 +40,7 @@ test("a Lua entry after a studio one leaves no current runtime", function()
 end)
 
 test("operations are checked", function()
-  expect_error(function() host.debug_runtime("begin") end, "unknown operation 'begin'")
+  expect_error(function() host.debug_runtime("start") end, "unknown operation 'start'")
   expect_error(function() host.debug_runtime("adopt", {}) end)
   expect_error(function() host.debug_runtime("usage", "yes") end)
 end)

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "host_debug_runtime.h"
+#include "host_debugger.h"
 #include "host_http.h"
 #include "host_input.h"
 #include "host_player_services.h"
@@ -64,6 +65,7 @@ void install_host_api(lua_State* L) {
         {"key", host_key},
         {"accelerate", host_accelerate},
         {"debug_runtime", host_debug_runtime},
+        {"debugger", host_debugger},
         {"http", host_http},
         {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
         {nullptr, nullptr},

@@ -59,6 +59,14 @@ int host_debug_runtime(lua_State* L) {
         launch(luaL_optstring(L, 2, ""));
         return 0;
     }
+    if (std::strcmp(op, "begin") == 0) {
+        DebugRuntime::getInstance()->begin();
+        return 0;
+    }
+    if (std::strcmp(op, "shutdown") == 0) {
+        DebugRuntime::getInstance()->shutdownRuntimes();
+        return 0;
+    }
     if (std::strcmp(op, "usage") == 0) {
         luaL_checktype(L, 2, LUA_TBOOLEAN);
         const char* url = luaL_optstring(L, 3, nullptr);
