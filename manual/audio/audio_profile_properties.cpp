@@ -1,13 +1,12 @@
 // The three fields of an audio profile as properties of "ccexp.AudioProfile":
 // a getter and a setter under one name; a setter acts only on exactly one value.
-#include <cstdint>
-
 #include <lua.hpp>
 #include <tolua++.h>
 
 #include "engine/audio/AudioProfile.h"
 #include "manual/audio/audio_extensions.h"
 #include "manual/binding_kit.h"
+#include "manual/scalar_conversions.h"
 
 using binding::bound;
 using binding::Checks;
@@ -19,13 +18,6 @@ constexpr char kClass[] = "ccexp.AudioProfile";
 
 AudioProfile* profile_self(const Checks& check, const char* name) { return check.self<AudioProfile>(kClass, name); }
 
-// Truncated toward zero to 64 bits, the low 32 kept (-1 is 4294967295); a
-// number no 64-bit integer holds (NaN among them) has no such bits and stores 0.
-unsigned int low_32_bits(double number) {
-    if (!(number > -9223372036854775808.0 && number < 9223372036854775808.0)) return 0;
-    return static_cast<unsigned int>(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
-}
-
 int getName(lua_State* L, Checks& check) {
     lua_pushstring(L, profile_self(check, "ccexp.AudioProfile.name")->name.c_str());
     return 1;
@@ -34,9 +26,7 @@ int getName(lua_State* L, Checks& check) {
 // A value that is neither a string nor a number has no text: the name becomes "".
 int setName(lua_State* L, Checks& check) {
     AudioProfile* profile = profile_self(check, "ccexp.AudioProfile.name");
-    if (check.argc() != 1) return 0;
-    const char* text = tolua_tostring(L, 2, "");
-    profile->name = text ? text : "";
+    if (check.argc() == 1) profile->name = read_text_or_empty(L, 2, "");
     return 0;
 }
 
@@ -45,9 +35,10 @@ int getMaxInstances(lua_State* L, Checks& check) {
     return 1;
 }
 
+// The low 32 bits of the 64-bit truncation: -1 stores 4294967295.
 int setMaxInstances(lua_State* L, Checks& check) {
     AudioProfile* profile = profile_self(check, "ccexp.AudioProfile.maxInstances");
-    if (check.argc() == 1) profile->maxInstances = low_32_bits(tolua_tonumber(L, 2, 0));
+    if (check.argc() == 1) profile->maxInstances = truncate_to_uint32(tolua_tonumber(L, 2, 0));
     return 0;
 }
 

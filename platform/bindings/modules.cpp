@@ -6,7 +6,6 @@ namespace bindings {
 
 // Modules that bind no class of their own yet.
 const Module csloader_module{"cc", "lua_engine_csloader", {}};
-const Module the_3d_module{"cc", "lua_engine_3d", {}};
 
 void declare_class_names() {
     static const Module* const modules[] = {
