@@ -172,6 +172,18 @@ void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);
 }
 
+// A new value handed to Lua, which frees it through its class's collector.
+template <class T>
+struct Owned {
+    T* value;
+};
+
+template <class T>
+void push_result(lua_State* L, Owned<T> owned) {
+    tolua_pushusertype(L, owned.value, lua_name_or<T>(""));
+    tolua_register_gc(L, lua_gettop(L));
+}
+
 template <class T>
 void push_result(lua_State* L, const engine::Vector<T*>& objects) {
     push_object_vector(L, objects);
