@@ -12,6 +12,7 @@ packages=(
   libglew-dev libglfw3-dev libgl1-mesa-dri libxxhash-dev libpng-dev libfreetype-dev libtinyxml2-dev
   libgtest-dev libgmock-dev lua-cjson
   xvfb xauth libx11-dev
+  libbullet-dev librecast-dev
 )
 
 missing=()
