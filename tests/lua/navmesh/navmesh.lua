@@ -75,3 +75,24 @@ test("move returns the agent; only the newest function runs and the node walks",
   expect_eq(link.endPosition.z, 0)
   node:removeFromParent()
 end)
+
+test("an agent crosses a gap by its off-mesh link and reports the link", function()
+  scene:setNavMesh(cc.NavMesh:create("gap.obj", "gap_link.txt"))
+  local agent = cc.NavMeshAgent:create({radius = 0.5, maxSpeed = 4})
+  local node = cc.Node:create()
+  node:setPosition3D({x = -6, y = 0, z = 0})
+  node:addComponent(agent)
+  scene:addChild(node)
+  agent:move({x = 6, y = 0, z = 0})
+  local linked = false
+  for _ = 1, 300 do
+    host.step(1, 1 / 60)
+    linked = linked or agent:isOnOffMeshLink()
+  end
+  expect(linked, "the agent went over the link")
+  local link = agent:getCurrentOffMeshLinkData()
+  expect_near(link.startPosition.x, -2, 1e-4)
+  expect_near(link.endPosition.x, 2, 1e-4)
+  expect_near(node:getPosition3D().x, 6, 0.3)
+  node:removeFromParent()
+end)
