@@ -40,6 +40,7 @@ public:
     static const char* getNavMeshAgentComponentName() { return "___NavMeshAgentComponent___"; }
 
     ~NavMeshAgent() override;
+    using Component::init;
     bool init(const NavMeshAgentParam& param);
 
     const NavMeshAgentParam& getNavMeshAgentParam() const { return _param; }

@@ -16,6 +16,7 @@ public:
     static PhysicsSprite3D* create(const std::string& modelPath, Physics3DRigidBodyDes* rigidDes,
                                    const Vec3& translateInPhysics = Vec3::ZERO,
                                    const Quaternion& rotInPhysics = Quaternion::zero());
+    using Node::init;
     bool init(const std::string& modelPath, Physics3DRigidBodyDes* rigidDes, const Vec3& translateInPhysics,
               const Quaternion& rotInPhysics);
 
