@@ -14,6 +14,7 @@ packages=(
   libopenal-dev libsndfile1-dev libtinyobjloader-dev
   libgtest-dev libgmock-dev lua-cjson fonts-dejavu-core
   xvfb xauth libx11-dev
+  libbullet-dev librecast-dev
 )
 
 missing=()
