@@ -1,6 +1,7 @@
 #include "manual/engine/core_script_extensions.h"
 
 #include "manual/engine/core_class_extensions.h"
+#include "manual/engine/view_class_extensions.h"
 #include "manual/tolua_fix.h"
 
 namespace {
@@ -54,7 +55,7 @@ constexpr Registration kCoreClassRegistrations[] = {
     no_extensions_yet,                                      // 40 cc.ParticleBatchNode
     no_extensions_yet,                                      // 41 cc.Label
     no_extensions_yet,                                      // 42 cc.TMXTiledMap
-    no_extensions_yet,                                      // 43 cc.Console
+    register_console_extensions,                            // 43 cc.Console
     no_extensions_yet,                                      // 44 cc.GLProgramState
     no_extensions_yet,                                      // 45 cc.OrbitCamera
     no_extensions_yet,                                      // 46 cc.TMXLayer

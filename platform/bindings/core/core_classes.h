@@ -55,5 +55,6 @@ extern const Class event_listener_acceleration_class;
 extern const Class event_listener_custom_class;
 extern const Class device_class;
 extern const Class file_utils_class;
+extern const Class console_class;
 
 }  // namespace bindings::core

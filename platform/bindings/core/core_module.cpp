@@ -54,6 +54,7 @@ const Module core_module{"cc", "lua_engine", {
     &core::event_listener_custom_class,
     &core::device_class,
     &core::file_utils_class,
+    &core::console_class,
 }};
 
 }  // namespace bindings

@@ -1,3 +1,4 @@
+#include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::replaceScene>("replaceScene"),
     method<&Director::getScheduler>("getScheduler"),
     method<&Director::getEventDispatcher>("getEventDispatcher"),
+    method<&Director::getConsole>("getConsole"),
     method<&Director::getAnimationInterval>("getAnimationInterval"),
     method<&Director::setAnimationInterval>("setAnimationInterval"),
     method<&Director::setClearColor>("setClearColor"),
