@@ -56,13 +56,13 @@ constexpr Registration kCoreClassRegistrations[] = {
     no_extensions_yet,                                      // 41 cc.Label
     no_extensions_yet,                                      // 42 cc.TMXTiledMap
     register_console_extensions,                            // 43 cc.Console
-    no_extensions_yet,                                      // 44 cc.GLProgramState
+    register_gl_program_state_extensions,                   // 44 cc.GLProgramState
     no_extensions_yet,                                      // 45 cc.OrbitCamera
     no_extensions_yet,                                      // 46 cc.TMXLayer
-    no_extensions_yet,                                      // 47 cc.Application
+    register_application_extensions,                        // 47 cc.Application
     no_extensions_yet,                                      // 48 cc.TextureCache
-    no_extensions_yet,                                      // 49 cc.GLView
-    no_extensions_yet,                                      // 50 cc.Camera
+    register_gl_view_extensions,                            // 49 cc.GLView
+    register_camera_extensions,                             // 50 cc.Camera
     no_extensions_yet,                                      // 51 cc.Properties
     no_extensions_yet,                                      // 52 cc.AutoPolygon
     no_extensions_yet,                                      // 53 cc.PolygonInfo

@@ -56,5 +56,7 @@ extern const Class event_listener_custom_class;
 extern const Class device_class;
 extern const Class file_utils_class;
 extern const Class console_class;
+extern const Class gl_program_state_class;
+extern const Class application_class;
 
 }  // namespace bindings::core

@@ -55,6 +55,8 @@ const Module core_module{"cc", "lua_engine", {
     &core::device_class,
     &core::file_utils_class,
     &core::console_class,
+    &core::gl_program_state_class,
+    &core::application_class,
 }};
 
 }  // namespace bindings

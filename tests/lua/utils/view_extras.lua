@@ -1,0 +1,75 @@
+-- The view's touches, the camera's unprojection, a program state's attribute
+-- pointers and the platform queries, on the test host's 960 x 640 view.
+
+local function ends_with(text, tail) return text:sub(-#tail) == tail end
+local view = cc.Director:getInstance():getOpenGLView()
+
+test("getAllTouches gives the touches down now", function()
+  expect_eq(#view:getAllTouches(), 0, "none yet")
+  host.touch("began", 1, 100, 100)
+  host.touch("began", 2, 200, 200)
+  local touches = view:getAllTouches()
+  expect_eq(#touches, 2)
+  for _, touch in ipairs(touches) do expect_eq(tolua.type(touch), "cc.Touch") end
+  host.touch("ended", 1, 100, 100)
+  host.touch("ended", 2, 200, 200)
+  expect_eq(#view:getAllTouches(), 0, "none after they ended")
+  local err = expect_error(function() view:getAllTouches(1) end)
+  expect(ends_with(err, "cc.GLView:getAllTouches has wrong number of arguments: 1, was expecting 0 \n"), err)
+end)
+
+test("unproject puts the screen centre on the camera's axis in both forms", function()
+  local camera = cc.Camera:create()
+  for _, depth in ipairs({0, 0.5, 1}) do
+    local one = camera:unproject({x = 480, y = 320, z = depth})
+    expect_near(one.x, 480, 1e-2, "x at depth " .. depth)
+    expect_near(one.y, 320, 1e-2, "y at depth " .. depth)
+    local three = camera:unproject({width = 960, height = 640}, {x = 480, y = 320, z = depth}, {x = 0, y = 0, z = 0})
+    expect_near(three.x, 480, 1e-2)
+    expect_near(three.y, 320, 1e-2)
+    expect_near(three.z, one.z, 1e-2)
+  end
+  local near = camera:unproject({x = 480, y = 320, z = 0})
+  local far = camera:unproject({x = 480, y = 320, z = 1})
+  expect(near.z > 0 and far.z < 0, "depth 0 is in front of the plane z = 0, depth 1 behind it")
+end)
+
+test("the plane z = 0 shows one unit per design pixel, origin at the bottom left", function()
+  local camera = cc.Camera:create()
+  local cases = {{0, 0, 0, 640}, {960, 640, 960, 0}, {240, 160, 240, 480}}
+  for i, case in ipairs(cases) do
+    local near = camera:unproject({x = case[1], y = case[2], z = 0})
+    local far = camera:unproject({x = case[1], y = case[2], z = 1})
+    local t = near.z / (near.z - far.z)
+    expect_near(near.x + t * (far.x - near.x), case[3], 1e-1, "case " .. i .. " x")
+    expect_near(near.y + t * (far.y - near.y), case[4], 1e-1, "case " .. i .. " y")
+  end
+end)
+
+test("unproject's wrong forms", function()
+  local camera = cc.Camera:create()
+  local err = expect_error(function() camera:unproject({x = 1, y = 1, z = 0}, {x = 1, y = 1, z = 0}) end)
+  expect(ends_with(err, "cc.Camera:unproject has wrong number of arguments: 2, was expecting 3 \n"), err)
+  err = expect_error(function() camera:unproject(5) end)
+  expect(ends_with(err, "invalid arguments in function 'lua_engine_Camera_unproject'"), err)
+  expect_eq(select("#", camera:unproject({width = 960, height = 640}, {x = 1, y = 1, z = 0}, 5)), 0,
+            "a destination that is no table")
+end)
+
+test("setVertexAttribPointer returns the state and counts six arguments", function()
+  local sprite = cc.Sprite:create()
+  local state = sprite:getGLProgramState()
+  expect_eq(tolua.type(state), "cc.GLProgramState")
+  expect_eq(sprite:getGLProgramState(), state, "one state per node")
+  expect_eq(state:setVertexAttribPointer("a_position", 3, 0x1406, false, 24, 12), state)
+  local err = expect_error(function() state:setVertexAttribPointer("a_position", 3, 0x1406, false, 24) end)
+  expect(ends_with(err,
+    "cc.GLProgramState:setVertexAttribPointer has wrong number of arguments: 5, was expecting 6 \n"), err)
+end)
+
+test("no iOS here, asked on the class table", function()
+  expect_eq(cc.Application:isIOS64bit(), false)
+  expect_eq(cc.Application:is64BitIOSDevice(), false)
+  local err = expect_error(function() cc.Application:isIOS64bit(1) end)
+  expect(ends_with(err, "cc.Application:isIOS64bit has wrong number of arguments: 1, was expecting 0 \n"), err)
+end)
