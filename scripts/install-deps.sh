@@ -10,6 +10,7 @@ packages=(
   rapidjson-dev libprotobuf-dev protobuf-compiler
   libcurl4-openssl-dev libwebsockets-dev zlib1g-dev libminizip-dev
   libglew-dev libglfw3-dev libgl1-mesa-dri libxxhash-dev libpng-dev libfreetype-dev libtinyxml2-dev
+  libchipmunk-dev
   libgtest-dev libgmock-dev lua-cjson
   xvfb xauth libx11-dev
 )

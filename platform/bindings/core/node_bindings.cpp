@@ -4,6 +4,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/renderer/GLProgramState.h"
 #include "platform/bindings/core/core_classes.h"
 
@@ -58,10 +60,13 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::runAction>("runAction"),
     method<&Node::stopAllActions>("stopAllActions"),
     method<&Node::getNumberOfRunningActions>("getNumberOfRunningActions"),
+    method<&Node::setPhysicsBody>("setPhysicsBody"),
+    method<&Node::getPhysicsBody>("getPhysicsBody"),
 });
 const Class scene_class = declare<Scene>("cc.Scene", "cc.Node", {
     function<&Scene::create>("create"),
     function<&Scene::createWithPhysics>("createWithPhysics"),
+    method<&Scene::getPhysicsWorld>("getPhysicsWorld"),
 });
 const Class layer_class = declare<Layer>("cc.Layer", "cc.Node", {function<&Layer::create>("create")});
 const Class camera_class = declare<Camera>("cc.Camera", "cc.Node", {function<&Camera::create>("create")});

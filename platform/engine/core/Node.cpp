@@ -40,6 +40,7 @@ Node::Node()
 }
 
 Node::~Node() {
+    setPhysicsBody(nullptr);
     releaseUpdateScriptHandler();
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
@@ -266,6 +267,7 @@ void Node::onEnter() {
     for (Node* child : Vector<Node*>(_children)) child->onEnter();
     resume();
     _running = true;
+    joinPhysicsWorld();
     sendNodeEvent(kNodeOnEnter);
 }
 
@@ -284,6 +286,7 @@ void Node::onExit() {
     for (Component* component : Vector<Component*>(_components)) component->onExit();
     pause();
     _running = false;
+    leavePhysicsWorld();
     for (Node* child : Vector<Node*>(_children)) child->onExit();
     sendNodeEvent(kNodeOnExit);
 }

@@ -21,6 +21,7 @@ class ActionManager;
 class Component;
 class EventDispatcher;
 class GLProgramState;
+class PhysicsBody;
 class Scheduler;
 
 // A node of the scene graph. A parent holds one reference on each child; a
@@ -82,13 +83,25 @@ public:
     virtual void* getUserData() const { return _userData; }
     virtual void setUserData(void* data) { _userData = data; }
 
-    virtual void setPosition(const Vec2& position) { _position = position; }
-    virtual void setPosition(float x, float y) { _position.set(x, y); }
+    virtual void setPosition(const Vec2& position) {
+        _position = position;
+        movePhysicsBody();
+    }
+    virtual void setPosition(float x, float y) {
+        _position.set(x, y);
+        movePhysicsBody();
+    }
     virtual const Vec2& getPosition() const { return _position; }
     virtual void getPosition(float* x, float* y) const;
-    virtual void setPositionX(float x) { _position.x = x; }
+    virtual void setPositionX(float x) {
+        _position.x = x;
+        movePhysicsBody();
+    }
     virtual float getPositionX() const { return _position.x; }
-    virtual void setPositionY(float y) { _position.y = y; }
+    virtual void setPositionY(float y) {
+        _position.y = y;
+        movePhysicsBody();
+    }
     virtual float getPositionY() const { return _position.y; }
     virtual void setContentSize(const Size& size) { _contentSize = size; }
     virtual const Size& getContentSize() const { return _contentSize; }
@@ -157,6 +170,13 @@ public:
     virtual void pause();
     virtual void resume();
 
+    // The node holds a reference on its body. While the node runs in a scene
+    // with physics (at any depth) the body is in that scene's world: it takes
+    // the node's position on joining and whenever the node is moved, and each
+    // step moves and turns the node with it.
+    virtual void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
@@ -176,6 +196,12 @@ protected:
     void detachChild(Node* child, ssize_t index, bool cleanup);
     void sendNodeEvent(int action);
     void releaseUpdateScriptHandler();
+    void movePhysicsBody() {
+        if (_physicsBody) followedByPhysicsBody();
+    }
+    void followedByPhysicsBody();
+    void joinPhysicsWorld();
+    void leavePhysicsWorld();
 
     Vector<Node*> _children;
     Node* _parent = nullptr;
@@ -202,6 +228,7 @@ protected:
     void* _userData = nullptr;
     int _updateScriptHandler = 0;
     Vector<Component*> _components;
+    PhysicsBody* _physicsBody = nullptr;
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;

@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Director.h"
 #include "engine/navmesh/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics3d/Physics3DWorld.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ Scene* Scene::createWithPhysics() {
     return scene;
 }
 
+Scene::Scene() = default;
+
 Scene::~Scene() {
     hold<Physics3DWorld>(_physics3DWorld, nullptr);
     hold<Camera>(_physics3DDebugCamera, nullptr);
@@ -45,8 +48,14 @@ bool Scene::init() {
 
 bool Scene::initWithPhysics() {
     if (!init()) return false;
+    _physicsWorld = std::make_unique<PhysicsWorld>(this);
     hold(_physics3DWorld, Physics3DWorld::create());
     return _physics3DWorld != nullptr;
+}
+
+void Scene::onEnter() {
+    Node::onEnter();
+    if (_physicsWorld) schedule([this](float dt) { _physicsWorld->update(dt); }, 0.0f, "physics");
 }
 
 void Scene::setPhysics3DDebugCamera(Camera* camera) { hold(_physics3DDebugCamera, camera); }

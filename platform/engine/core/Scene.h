@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -7,17 +9,24 @@ namespace engine {
 class Camera;
 class NavMesh;
 class Physics3DWorld;
+class PhysicsWorld;
 
 // The root of a scene graph that the director runs; as big as the window.
-// It holds a reference on each of its worlds, meshes and debug cameras.
+// A scene made with physics owns a 2D world, stepped each frame while it
+// runs, and holds a 3D one; it holds a reference on each of its meshes and
+// debug cameras.
 class Scene : public Node {
 public:
     static Scene* create();
-    // A scene with a 3D physics world of its own.
     static Scene* createWithPhysics();
+    Scene();
     ~Scene() override;
     bool init() override;
     bool initWithPhysics();
+
+    void onEnter() override;
+    // Null for a scene made without physics.
+    PhysicsWorld* getPhysicsWorld() const { return _physicsWorld.get(); }
 
     Physics3DWorld* getPhysics3DWorld() const { return _physics3DWorld; }
     void setPhysics3DDebugCamera(Camera* camera);
@@ -26,6 +35,7 @@ public:
     void setNavMeshDebugCamera(Camera* camera);
 
 private:
+    std::unique_ptr<PhysicsWorld> _physicsWorld;
     Physics3DWorld* _physics3DWorld = nullptr;
     Camera* _physics3DDebugCamera = nullptr;
     NavMesh* _navMesh = nullptr;

@@ -13,6 +13,7 @@ struct PhysicsMaterial {
         : density(aDensity), restitution(aRestitution), friction(aFriction) {}
 };
 
-const PhysicsMaterial PHYSICSSHAPE_MATERIAL_DEFAULT(0.1f, 0.5f, 0.5f);
+// What the body creators give their shapes when no material is named.
+const PhysicsMaterial PHYSICSBODY_MATERIAL_DEFAULT(0.1f, 0.5f, 0.5f);
 
 }  // namespace engine
