@@ -60,7 +60,7 @@ constexpr Registration kCoreClassRegistrations[] = {
     no_extensions_yet,                                      // 45 cc.OrbitCamera
     no_extensions_yet,                                      // 46 cc.TMXLayer
     register_application_extensions,                        // 47 cc.Application
-    no_extensions_yet,                                      // 48 cc.TextureCache
+    register_texture_cache_extensions,                      // 48 cc.TextureCache
     register_gl_view_extensions,                            // 49 cc.GLView
     register_camera_extensions,                             // 50 cc.Camera
     no_extensions_yet,                                      // 51 cc.Properties

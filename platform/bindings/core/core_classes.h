@@ -58,5 +58,7 @@ extern const Class file_utils_class;
 extern const Class console_class;
 extern const Class gl_program_state_class;
 extern const Class application_class;
+extern const Class texture2d_class;
+extern const Class texture_cache_class;
 
 }  // namespace bindings::core

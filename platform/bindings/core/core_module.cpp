@@ -57,6 +57,8 @@ const Module core_module{"cc", "lua_engine", {
     &core::console_class,
     &core::gl_program_state_class,
     &core::application_class,
+    &core::texture2d_class,
+    &core::texture_cache_class,
 }};
 
 }  // namespace bindings

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/TextureCache.h"
 #include "platform/bindings/core/core_classes.h"
 
 namespace bindings::core {
@@ -18,6 +19,7 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::getScheduler>("getScheduler"),
     method<&Director::getEventDispatcher>("getEventDispatcher"),
     method<&Director::getConsole>("getConsole"),
+    method<&Director::getTextureCache>("getTextureCache"),
     method<&Director::getAnimationInterval>("getAnimationInterval"),
     method<&Director::setAnimationInterval>("setAnimationInterval"),
     method<&Director::setClearColor>("setClearColor"),
