@@ -24,18 +24,8 @@ void AABB::getCorners(Vec3* dst) const {
     dst[7].set(_min.x, _max.y, _min.z);
 }
 
-bool AABB::intersects(const AABB& other) const {
-    return _min.x <= other._max.x && _max.x >= other._min.x && _min.y <= other._max.y && _max.y >= other._min.y &&
-           _min.z <= other._max.z && _max.z >= other._min.z;
-}
-
 bool AABB::containPoint(const Vec3& p) const {
     return p.x >= _min.x && p.y >= _min.y && p.z >= _min.z && p.x <= _max.x && p.y <= _max.y && p.z <= _max.z;
-}
-
-void AABB::merge(const AABB& other) {
-    _min.set(std::min(_min.x, other._min.x), std::min(_min.y, other._min.y), std::min(_min.z, other._min.z));
-    _max.set(std::max(_max.x, other._max.x), std::max(_max.y, other._max.y), std::max(_max.z, other._max.z));
 }
 
 void AABB::set(const Vec3& min, const Vec3& max) {

@@ -19,9 +19,7 @@ public:
     // The eight corners: the near face (z = max) counter-clockwise from its
     // top left, then the far face (z = min) the same way.
     void getCorners(Vec3* dst) const;
-    bool intersects(const AABB& other) const;
     bool containPoint(const Vec3& point) const;
-    void merge(const AABB& other);
     void set(const Vec3& min, const Vec3& max);
     void reset();
     bool isEmpty() const;

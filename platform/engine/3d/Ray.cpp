@@ -36,18 +36,6 @@ Ray::Ray() : _direction(0.0f, 0.0f, 1.0f) {}
 
 Ray::Ray(const Vec3& origin, const Vec3& direction) { set(origin, direction); }
 
-bool Ray::intersects(const AABB& box, float* distance) const {
-    if (box.isEmpty()) return false;
-    const float origin[3] = {_origin.x, _origin.y, _origin.z};
-    const float direction[3] = {_direction.x, _direction.y, _direction.z};
-    const float low[3] = {box._min.x, box._min.y, box._min.z};
-    const float high[3] = {box._max.x, box._max.y, box._max.z};
-    float entry;
-    if (!hits_slabs(origin, direction, low, high, &entry)) return false;
-    if (distance) *distance = entry;
-    return true;
-}
-
 bool Ray::intersects(const OBB& box, float* distance) const {
     const Vec3 offset = _origin - box._center;
     const Vec3 axes[3] = {box._xAxis, box._yAxis, box._zAxis};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/3d/AABB.h"
 #include "engine/3d/OBB.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
@@ -18,7 +17,6 @@ public:
     // Whether the ray meets the box; `distance` (when given) receives the
     // distance from the origin to the entry point, 0 for an origin inside.
     // A miss leaves it as it was.
-    bool intersects(const AABB& box, float* distance = nullptr) const;
     bool intersects(const OBB& box, float* distance = nullptr) const;
     void set(const Vec3& origin, const Vec3& direction);
     // Moves the origin and turns the direction.
