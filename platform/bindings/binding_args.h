@@ -91,6 +91,13 @@ inline bool read_arg(lua_State* L, int index, float* out) {
     return true;
 }
 inline bool read_arg(lua_State* L, int index, std::string* out) { return read_std_string(L, index, out); }
+template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+bool read_arg(lua_State* L, int index, T* out) {
+    int value;
+    if (!read_int32(L, index, &value)) return false;
+    *out = static_cast<T>(value);
+    return true;
+}
 
 // Engine value types cross as tables through their conversions.
 #define BINDINGS_RECORD(Type, reader, pusher)                                                    \
@@ -163,6 +170,18 @@ inline void push_result(lua_State*, void*) {}
 template <class T>
 void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);
+}
+
+// A new value handed to Lua, which frees it through its class's collector.
+template <class T>
+struct Owned {
+    T* value;
+};
+
+template <class T>
+void push_result(lua_State* L, Owned<T> owned) {
+    tolua_pushusertype(L, owned.value, lua_name_or<T>(""));
+    tolua_register_gc(L, lua_gettop(L));
 }
 
 template <class T>

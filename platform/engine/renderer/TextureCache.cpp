@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
 #include "engine/renderer/AsyncImageLoader.h"
 #include "engine/renderer/Texture2D.h"
 
@@ -20,7 +21,7 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
         scheduler->performFunctionInEngineThread([fullPath, loaded, image = std::move(image), decoded] {
             // The director's cache, looked up now: the one that asked may be gone.
             Texture2D* texture =
-                decoded ? Director::getInstance()->getTextureCache()->addImage(image.get(), fullPath) : nullptr;
+                decoded ? Director::getInstance()->getTextureCache()->textureOfFile(*image, fullPath) : nullptr;
             if (loaded) loaded(texture);
         });
     });
@@ -31,6 +32,26 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
     Texture2D* texture = new Texture2D();
     texture->initWithImage(image);
     _textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    if (fullPath.empty()) return nullptr;
+    if (Texture2D* known = getTextureForKey(fullPath)) return known;
+    Image image;
+    if (!image.initWithImageFile(fullPath)) return nullptr;
+    return textureOfFile(image, fullPath);
+}
+
+Texture2D* TextureCache::textureOfFile(const Image& image, const std::string& fullPath) {
+    if (Texture2D* known = getTextureForKey(fullPath)) return known;
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(&image)) {
+        texture->release();
+        return nullptr;
+    }
+    _textures.emplace(fullPath, texture);
     return texture;
 }
 
