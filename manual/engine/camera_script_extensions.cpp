@@ -1,6 +1,8 @@
-// The hand-written function of cc.Camera: unproject, from a screen point and
-// a depth back into the world.
+// The hand-written functions of the cameras: cc.Camera's unproject, from a
+// screen point and a depth back into the world, and cc.OrbitCamera's
+// spherical coordinates of its eye.
 #include "engine/core/Camera.h"
+#include "engine/core/OrbitCamera.h"
 #include "manual/binding_kit.h"
 #include "manual/conversions.h"
 #include "manual/engine/view_class_extensions.h"
@@ -30,6 +32,24 @@ int unproject(lua_State* L, Checks& check) {
     return 1;
 }
 
+int sphericalRadius(lua_State* L, Checks& check) {
+    static constexpr char name[] = "cc.OrbitCamera:sphericalRadius";
+    auto* camera = check.self<engine::OrbitCamera>("cc.OrbitCamera", name);
+    check.count(name, 3, kCountTextBlankBeforeNewline);
+    auto radius = static_cast<float>(tolua_tonumber(L, 2, 0));
+    auto zenith = static_cast<float>(tolua_tonumber(L, 3, 0));
+    auto azimuth = static_cast<float>(tolua_tonumber(L, 4, 0));
+    camera->sphericalRadius(&radius, &zenith, &azimuth);
+    lua_pushnumber(L, radius);
+    lua_pushnumber(L, zenith);
+    lua_pushnumber(L, azimuth);
+    return 3;
+}
+
 }  // namespace
+
+void register_orbit_camera_extensions(lua_State* L) {
+    binding::extend_class(L, "cc.OrbitCamera", {{"sphericalRadius", bound<sphericalRadius>}});
+}
 
 void register_camera_extensions(lua_State* L) { binding::extend_class(L, "cc.Camera", {{"unproject", bound<unproject>}}); }

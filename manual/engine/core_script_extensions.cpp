@@ -58,7 +58,7 @@ constexpr Registration kCoreClassRegistrations[] = {
     register_tmx_tiled_map_extensions,                      // 42 cc.TMXTiledMap
     register_console_extensions,                            // 43 cc.Console
     register_gl_program_state_extensions,                   // 44 cc.GLProgramState
-    no_extensions_yet,                                      // 45 cc.OrbitCamera
+    register_orbit_camera_extensions,                       // 45 cc.OrbitCamera
     register_tmx_layer_extensions,                          // 46 cc.TMXLayer
     register_application_extensions,                        // 47 cc.Application
     register_texture_cache_extensions,                      // 48 cc.TextureCache

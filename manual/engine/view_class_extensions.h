@@ -10,6 +10,7 @@ void register_console_extensions(lua_State* L);
 // gl_program_state_script_extensions.cpp
 void register_gl_program_state_extensions(lua_State* L);
 // camera_script_extensions.cpp
+void register_orbit_camera_extensions(lua_State* L);
 void register_camera_extensions(lua_State* L);
 // view_script_extensions.cpp
 void register_application_extensions(lua_State* L);

@@ -76,6 +76,7 @@ const Module core_module{"cc", "lua_engine", {
     &core::tmx_layer_class,
     &core::tmx_tiled_map_class,
     &core::action_camera_class,
+    &core::orbit_camera_class,
     &core::grid_action_class,
     &core::flip_x3d_class,
     &core::reverse_time_class,
