@@ -146,7 +146,13 @@ void Director::mainLoop(float dt) {
     if (_invalid) return;
     _deltaTime = dt;
     if (_nextScene) setNextScene();
+    if (_openGLView) _openGLView->clearFrame(_clearColor);
     _scheduler->update(dt);
+    // Work added by this work waits for the next frame.
+    std::vector<std::function<void()>> work;
+    work.swap(_endOfFrameWork);
+    for (const std::function<void()>& task : work) task();
+    if (_openGLView) _openGLView->swapBuffers();
     ++_totalFrames;
     PoolManager::getInstance()->getCurrentPool()->clear();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Size.h"
@@ -59,13 +62,17 @@ public:
     void startAnimation() { _invalid = false; }
     bool isAnimationStopped() const { return _invalid; }
 
-    // One frame: switch scenes, advance the scheduler by `dt` seconds (the
-    // action manager first, then the other entries, then the functions queued
-    // for the main thread), drain the autorelease pool.
+    // One frame: switch scenes, clear the view to the clear colour, advance
+    // the scheduler by `dt` seconds (the action manager first, then the other
+    // entries, then the functions queued for the main thread), run the
+    // end-of-frame work, swap the view's buffers, drain the autorelease pool.
     void mainLoop(float dt);
     // One frame of one animation interval.
     void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // Main thread only: runs once, after the current frame is drawn and
+    // before it is shown (the next frame's, when no frame is running).
+    void addEndOfFrameWork(std::function<void()> work) { _endOfFrameWork.push_back(std::move(work)); }
     float getDeltaTime() const { return _deltaTime; }
 
     // Ends the running scenes (exit and cleanup) and forgets them, and asks
@@ -94,6 +101,7 @@ private:
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool _invalid = false;
     unsigned int _totalFrames = 0;
+    std::vector<std::function<void()>> _endOfFrameWork;
     float _deltaTime = 0.0f;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/renderer/GLProgramState.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ Node::~Node() {
     _children.clear();
     removeAllComponents();
     if (_userObject) _userObject->release();
+    if (_glProgramState) _glProgramState->release();
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
     _eventDispatcher->release();
@@ -149,6 +151,14 @@ Node* Node::getChildByName(const std::string& name) const {
     for (Node* child : _children)
         if (child->_name == name) return child;
     return nullptr;
+}
+
+GLProgramState* Node::getGLProgramState() {
+    if (!_glProgramState) {
+        _glProgramState = GLProgramState::create();
+        _glProgramState->retain();
+    }
+    return _glProgramState;
 }
 
 void Node::enumerateChildren(const std::string& name, const std::function<bool(Node*)>& callback) const {

@@ -20,6 +20,7 @@ class Action;
 class ActionManager;
 class Component;
 class EventDispatcher;
+class GLProgramState;
 class PhysicsBody;
 class Scene;
 class Scheduler;
@@ -78,6 +79,8 @@ public:
     virtual int getLocalZOrder() const { return _localZOrder; }
     virtual void setLocalZOrder(int z);
     virtual Ref* getUserObject() const { return _userObject; }
+    // How the renderer feeds this node's vertices; made on first use.
+    GLProgramState* getGLProgramState();
     // Holds a reference on the object.
     virtual void setUserObject(Ref* object);
     virtual void* getUserData() const { return _userData; }
@@ -230,6 +233,7 @@ protected:
     bool _running = false;
     bool _transitionFinished = false;
     Ref* _userObject = nullptr;
+    GLProgramState* _glProgramState = nullptr;
     void* _userData = nullptr;
     int _updateScriptHandler = 0;
     Vector<Component*> _components;
