@@ -16,6 +16,8 @@
 #include "manual/conversions.h"
 #include "manual/scalar_conversions.h"
 #include "manual/tolua_fix.h"
+#include "manual/studio/animation_info_conversions.h"
+#include "engine/studio/Frame.h"
 
 namespace bindings {
 
@@ -123,6 +125,7 @@ BINDINGS_RECORD(std::vector<unsigned short>, read_ushort_vector, push_ushort_vec
 BINDINGS_RECORD(std::vector<engine::Vec3>, read_vec3_vector, push_vec3_vector)
 using StringMap = std::map<std::string, std::string>;
 BINDINGS_RECORD(StringMap, read_string_map, push_string_map)
+BINDINGS_RECORD(engine::studio::timeline::AnimationInfo, read_animation_info, push_animation_info)
 
 #undef BINDINGS_RECORD
 
