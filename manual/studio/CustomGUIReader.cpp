@@ -71,6 +71,6 @@ void CustomGUIReader::applyScriptProperties(const std::string& classType, engine
 void read_custom_widget_result(lua_State* L, int count, engine::Ref** out) {
     if (count < 1) return;
     engine::Ref* object = nullptr;
-    if (read_object(L, -1, "cc.Ref", &object, "")) *out = object;
+    if (read_object(L, lua_gettop(L), "cc.Ref", &object, "")) *out = object;
     lua_pop(L, 1);
 }
