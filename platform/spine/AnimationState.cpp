@@ -29,11 +29,6 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation* animat
     return slot->get();
 }
 
-TrackEntry* AnimationState::getCurrent(int trackIndex) const {
-    const auto found = _tracks.find(trackIndex);
-    return found == _tracks.end() ? nullptr : found->second.get();
-}
-
 void AnimationState::retire(std::unique_ptr<TrackEntry> entry) {
     std::unique_ptr<TrackEntry> queued = std::move(entry->_next);
     _leaving.push_back(std::move(entry));

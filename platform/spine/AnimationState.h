@@ -14,8 +14,6 @@ class TrackEntry {
 public:
     int getTrackIndex() const { return _trackIndex; }
     const Animation* getAnimation() const { return _animation; }
-    bool getLoop() const { return _loop; }
-    float getDelay() const { return _delay; }
     // Seconds played since the entry started.
     float getTrackTime() const { return _trackTime; }
     // Where one pass of the animation ends: its duration.
@@ -53,7 +51,6 @@ class AnimationState {
 public:
     TrackEntry* setAnimation(int trackIndex, const Animation* animation, bool loop);
     TrackEntry* addAnimation(int trackIndex, const Animation* animation, bool loop, float delay);
-    TrackEntry* getCurrent(int trackIndex) const;
 
     // Advances every track by `dt` seconds and answers what happened.
     std::vector<Notification> update(float dt);

@@ -26,7 +26,6 @@ public:
     // Null (and a log line) for an animation the skeleton lacks.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0);
-    TrackEntry* getCurrent(int trackIndex = 0) const { return _state.getCurrent(trackIndex); }
 
     void setStartListener(const StartListener& listener) { _startListener = listener; }
     void setInterruptListener(const InterruptListener& listener) { _interruptListener = listener; }

@@ -2,14 +2,12 @@
 
 namespace spine {
 
-bool SkeletonRenderer::initWithJsonFile(const std::string& skeletonDataFile, std::unique_ptr<Atlas> atlas,
-                                        float scale) {
+bool SkeletonRenderer::initWithJsonFile(const std::string& skeletonDataFile, std::unique_ptr<Atlas> atlas, float) {
     if (!atlas || !Node::init()) return false;
     std::unique_ptr<SkeletonData> data = SkeletonData::readJsonFile(skeletonDataFile);
     if (!data) return false;
     _atlas = std::move(atlas);
     _data = std::move(data);
-    _scale = scale;
     return true;
 }
 

@@ -14,11 +14,10 @@ namespace spine {
 class SkeletonRenderer : public engine::Node {
 public:
     // Takes the atlas; false (and nothing kept) when there is no atlas or the
-    // skeleton data does not load.
+    // skeleton data does not load. Nothing is drawn, so the scale has no use.
     bool initWithJsonFile(const std::string& skeletonDataFile, std::unique_ptr<Atlas> atlas, float scale);
 
     const SkeletonData* getSkeletonData() const { return _data.get(); }
-    float getScale() const { return _scale; }
 
     void setBlendFunc(const engine::BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const engine::BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -26,7 +25,6 @@ public:
 private:
     std::unique_ptr<Atlas> _atlas;
     std::unique_ptr<SkeletonData> _data;
-    float _scale = 1.0f;
     engine::BlendFunc _blendFunc = engine::BlendFunc::ALPHA_PREMULTIPLIED;
 };
 

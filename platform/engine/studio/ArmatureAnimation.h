@@ -33,10 +33,6 @@ public:
     // armature lacks is logged and changes nothing. `durationTo` (a blend into
     // the movement) has nothing to blend: nothing is drawn.
     void play(const std::string& animationName, int durationTo = -1, int loop = -1);
-    void stop() { _playing = false; }
-    bool isPlaying() const { return _playing; }
-    const std::string& getCurrentMovementID() const { return _movementID; }
-    int getCurrentFrameIndex() const { return static_cast<int>(_frame); }
 
     void setMovementEventCallFunc(const MovementCallback& callback) { _movementCallback = callback; }
     void setFrameEventCallFunc(const FrameCallback& callback) { _frameCallback = callback; }
