@@ -15,7 +15,7 @@ local function apply_mine(...) properties[#properties + 1] = {n = select("#", ..
 local mine = ccs.CustomGUIReader:create("MyWidget", create_mine, apply_mine)
 
 local five_properties = 0
-ccs.CustomGUIReader:create("FiveWidget", function() return 5 end, function() five_properties = five_properties + 1 end)
+local five = ccs.CustomGUIReader:create("FiveWidget", function() return 5 end, function() five_properties = five_properties + 1 end)
 
 test("the reader makes a script's widgets, names them and hands over their options", function()
   expect_eq(tolua.type(mine), "ccs.CustomGUIReader")
@@ -55,8 +55,10 @@ test("create counts three arguments and a class name that converts", function()
 end)
 
 test("a reader that goes takes its class and its functions with it", function()
+  -- Readers are the process's until a script lets go of them.
   mine:release()
-  mine = nil
+  five:release()
+  mine, five = nil, nil
   expect(not handlers.stored(create_mine) and not handlers.stored(apply_mine), "both functions released")
   local root = gui:widgetFromJsonFile("panel.json")
   expect_eq(root:getChildByName("mine"), nil)
