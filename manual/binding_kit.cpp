@@ -10,7 +10,7 @@ namespace {
 
 // What a failed check raises, in plain values: it outlives the body that threw it.
 struct Failure {
-    enum class Kind : unsigned char { count, types, text } kind;
+    enum class Kind : unsigned char { count, named_count, types, text } kind;
     const char* format;
     const char* name;
     int count;
@@ -19,9 +19,10 @@ struct Failure {
     char text[192];
 };
 
-[[noreturn]] void throw_count(const char* name, int count, int shown, const char* format) {
+[[noreturn]] void throw_count(const char* name, int count, int shown, const char* format,
+                              Failure::Kind kind = Failure::Kind::count) {
     Failure failure;
-    failure.kind = Failure::Kind::count;
+    failure.kind = kind;
     failure.format = format;
     failure.name = name;
     failure.count = count;
@@ -41,6 +42,9 @@ Failure text_failure(const char* format, Args... args) {
     switch (failure.kind) {
     case Failure::Kind::count:
         luaL_error(L, failure.format, failure.name, failure.count, failure.shown);
+        break;
+    case Failure::Kind::named_count:
+        luaL_error(L, failure.format, failure.count, failure.shown);
         break;
     case Failure::Kind::types:
         tolua_error(L, failure.text, &failure.error);
@@ -87,6 +91,11 @@ int Checks::count_between(const char* name, int least, int most, int shown, cons
 
 void Checks::wrong_count(const char* name, int shown, const char* format) const {
     throw_count(name, argc(), shown, format);
+}
+
+void Checks::count_in_text(const char* text, int expected) const {
+    const int n = argc();
+    if (n != expected) throw_count(nullptr, n, expected, text, Failure::Kind::named_count);
 }
 
 void* Checks::self_box(const char* type, const char* name) const {
@@ -150,6 +159,25 @@ void extend_class(lua_State* L, const char* luaType, std::initializer_list<Funct
             lua_pushcfunction(L, row.function);
             lua_rawset(L, -3);
         }
+    }
+    lua_pop(L, 1);
+}
+
+void extend_class_properties(lua_State* L, const char* luaType, std::initializer_list<Property> rows) {
+    lua_pushstring(L, luaType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1))
+        for (const Property& row : rows) tolua_variable(L, row.name, row.get, row.set);
+    lua_pop(L, 1);
+}
+
+void set_class_collector(lua_State* L, const char* luaType, lua_CFunction collector) {
+    lua_pushstring(L, luaType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, ".collector");
+        lua_pushcfunction(L, collector);
+        lua_rawset(L, -3);
     }
     lua_pop(L, 1);
 }

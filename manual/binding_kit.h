@@ -70,6 +70,10 @@ public:
     int count_between(const char* name, int least, int most, int shown, const char* format = kCountText) const;
     // The text of a count that none of the body's overloads takes.
     [[noreturn]] void wrong_count(const char* name, int shown, const char* format = kCountText) const;
+    // Exactly `expected` arguments, for a text that names its function and
+    // class itself ("'setMargin' function of LayoutParameter has wrong number
+    // of arguments: %d, was expecting %d\n"): only the two counts are formatted.
+    void count_in_text(const char* text, int expected) const;
 
     // Self of the counted style: a live object of `type` or a class derived
     // from it; anything else (nil, a dead object, another class's user datum)
@@ -130,6 +134,23 @@ struct ClassDeclaration {
     bool record;
     lua_CFunction collector = nullptr;
 };
+
+// A tolua++ variable: scripts read and assign it as a field of an object.
+// The getter gets (self, name), the setter (self, value).
+struct Property {
+    const char* name;
+    lua_CFunction get;
+    lua_CFunction set;
+};
+
+// Adds each property to the class table registered under `luaType`, in
+// order; a class whose table is missing gets nothing.
+void extend_class_properties(lua_State* L, const char* luaType, std::initializer_list<Property> rows);
+
+// Sets the ".collector" that tolua++ calls with a collected user datum of the
+// class registered under `luaType`, when that datum was registered for
+// collection; a class whose table is missing gets nothing.
+void set_class_collector(lua_State* L, const char* luaType, lua_CFunction collector);
 
 // Declares a new class into the module table on the top of the stack, with
 // its functions.

@@ -14,6 +14,7 @@
 #include "engine/base/Vector.h"
 #include "manual/lua_type_names.h"
 #include "manual/conversions.h"
+#include "manual/navmesh/navmesh_conversions.h"
 #include "manual/scalar_conversions.h"
 #include "manual/tolua_fix.h"
 #include "manual/studio/animation_info_conversions.h"
@@ -93,6 +94,13 @@ inline bool read_arg(lua_State* L, int index, float* out) {
     return true;
 }
 inline bool read_arg(lua_State* L, int index, std::string* out) { return read_std_string(L, index, out); }
+template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+bool read_arg(lua_State* L, int index, T* out) {
+    int value;
+    if (!read_int32(L, index, &value)) return false;
+    *out = static_cast<T>(value);
+    return true;
+}
 
 // Engine value types cross as tables through their conversions.
 #define BINDINGS_RECORD(Type, reader, pusher)                                                    \
@@ -125,6 +133,8 @@ BINDINGS_RECORD(std::vector<unsigned short>, read_ushort_vector, push_ushort_vec
 BINDINGS_RECORD(std::vector<engine::Vec3>, read_vec3_vector, push_vec3_vector)
 using StringMap = std::map<std::string, std::string>;
 BINDINGS_RECORD(StringMap, read_string_map, push_string_map)
+BINDINGS_RECORD(engine::NavMeshAgentParam, read_nav_mesh_agent_param, push_nav_mesh_agent_param)
+BINDINGS_RECORD(engine::OffMeshLinkData, read_off_mesh_link_data, push_off_mesh_link_data)
 BINDINGS_RECORD(engine::studio::timeline::AnimationInfo, read_animation_info, push_animation_info)
 
 #undef BINDINGS_RECORD
@@ -166,6 +176,18 @@ inline void push_result(lua_State*, void*) {}
 template <class T>
 void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);
+}
+
+// A new value handed to Lua, which frees it through its class's collector.
+template <class T>
+struct Owned {
+    T* value;
+};
+
+template <class T>
+void push_result(lua_State* L, Owned<T> owned) {
+    tolua_pushusertype(L, owned.value, lua_name_or<T>(""));
+    tolua_register_gc(L, lua_gettop(L));
 }
 
 template <class T>

@@ -37,6 +37,8 @@ public:
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     // The debug console, made on first use; it listens only when asked to.
     Console* getConsole();
+    // The one texture cache, made on first use: textures of files and of
+    // images named by the caller, released with the Director.
     TextureCache* getTextureCache();
 
     double getAnimationInterval() const { return _animationInterval; }

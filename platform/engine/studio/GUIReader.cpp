@@ -1,6 +1,5 @@
 #include "engine/studio/GUIReader.h"
 
-#include "engine/base/Create.h"
 #include "engine/base/ObjectFactory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Layout.h"
@@ -13,8 +12,7 @@ namespace {
 template <class T>
 void register_built_in(const std::string& type) {
     ObjectFactory* factory = ObjectFactory::getInstance();
-    if (!factory->isTypeRegistered(type))
-        factory->registerType({type, [] { return static_cast<Ref*>(createAutoreleased<T>()); }});
+    if (!factory->isTypeRegistered(type)) factory->registerType({type, [] { return static_cast<Ref*>(T::create()); }});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host_http.h"
 #include "host_input.h"
 #include "host_player_services.h"
+#include "host_probes.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ void install_host_api(lua_State* L) {
         {"log", host_log},
         {"touch", host_touch},
         {"key", host_key},
+        {"mouse", host_mouse},
         {"accelerate", host_accelerate},
         {"debug_runtime", host_debug_runtime},
         {"debugger", host_debugger},
         {"http", host_http},
         {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
+        {"drawn", host_drawn},
+        {"live", host_live},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.

@@ -9,7 +9,7 @@ local function ends_with(text, tail) return text:sub(-#tail) == tail end
 local created, properties = {}, {}
 local function create_mine(...)
   created[#created + 1] = select("#", ...)
-  return gui:widgetFromJsonFile("face.json")
+  return ccui.Widget:create()
 end
 local function apply_mine(...) properties[#properties + 1] = {n = select("#", ...), ...} end
 local mine = ccs.CustomGUIReader:create("MyWidget", create_mine, apply_mine)

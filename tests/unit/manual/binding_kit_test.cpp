@@ -32,6 +32,11 @@ int between(lua_State* L, Checks& check) {
     return 1;
 }
 
+int in_text(lua_State* L, Checks& check) {
+    check.count_in_text("'in_text' function of T has %d, not %d\n", 1);
+    return 0;
+}
+
 int overloads(lua_State* L, Checks& check) {
     if (check.argc() == 2) return 0;
     check.wrong_count("t.overloads", 2);
@@ -65,6 +70,22 @@ int asserts(lua_State* L, Checks& check) {
     return 0;
 }
 
+int box_size(lua_State* L) {
+    lua_pushnumber(L, static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr))->size);
+    return 1;
+}
+
+int set_box_size(lua_State* L) {
+    static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr))->size = static_cast<float>(lua_tonumber(L, 2));
+    return 0;
+}
+
+int collect_box(lua_State* L) {
+    delete static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr));
+    ++destroyed;
+    return 0;
+}
+
 class BindingKitTest : public RegistryTest {
 protected:
     void SetUp() override {
@@ -72,6 +93,7 @@ protected:
         const binding::Function rows[] = {
             {"exact", binding::bound<exact>},     {"one_of", binding::bound<one_of>},
             {"between", binding::bound<between>}, {"overloads", binding::bound<overloads>},
+            {"in_text", binding::bound<in_text>},
             {"node_tag", binding::bound<node_tag>}, {"typed", binding::bound<typed>},
             {"tested_self", binding::bound<tested_self>}, {"unwinds", binding::bound<unwinds>},
             {"asserts", binding::bound<asserts>},
@@ -127,6 +149,8 @@ TEST_F(BindingKitTest, ChecksPassOrRaiseTheirTexts) {
         {"t:one_of(1)", nullptr, "t.one_of has wrong number of arguments: 1, was expecting 2 \n"},
         {"t:between(1, 2, 3)", "3", nullptr},
         {"t:between(1, 2, 3, 4)", nullptr, "t.between takes 4, not 1"},
+        {"t:in_text(1)", "nil", nullptr},
+        {"t:in_text()", nullptr, "'in_text' function of T has 0, not 1\n"},
         {"t:overloads(1, 2)", "nil", nullptr},
         {"t:overloads(1)", nullptr, "t.overloads has wrong number of arguments: 1, was expecting 2\n"},
         {"t.node_tag(node)", "true", nullptr},
@@ -193,6 +217,25 @@ TEST_F(BindingKitTest, ADeclaredClassHasItsFunctionsAndItsTypeNames) {
     const std::string* recorded = lua_type_by_cpp_type.lookup(typeid(KitNode));
     ASSERT_NE(nullptr, recorded);
     EXPECT_EQ("Kit", *recorded);
+}
+
+TEST_F(BindingKitTest, APropertyReadsAndAssignsAsAFieldAndACollectorDestroysOnce) {
+    binding::extend_class_properties(L, "cc.AABB", {{"size", box_size, set_box_size}});
+    binding::set_class_collector(L, "cc.AABB", collect_box);
+    binding::set_class_collector(L, "cc.Missing", collect_box);
+    EXPECT_EQ(0, lua_gettop(L));
+    std::string result;
+    EXPECT_EQ("", run("(function() box.size = 3; return box.size end)()", &result));
+    EXPECT_EQ("3", result);
+    EXPECT_EQ(3.0f, box.size);
+
+    destroyed = 0;
+    tolua_pushusertype(L, new TestBox, "cc.AABB");
+    tolua_register_gc(L, lua_gettop(L));
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(1, destroyed);
 }
 
 }  // namespace
