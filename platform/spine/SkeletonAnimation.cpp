@@ -13,7 +13,7 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& skeletonDataFile, st
 
 const Animation* SkeletonAnimation::findAnimation(const std::string& name) const {
     const Animation* animation = getSkeletonData() ? getSkeletonData()->findAnimation(name) : nullptr;
-    if (!animation) engine::log("Spine: Animation not found: %s", name.c_str());
+    if (!animation) engine::log("The skeleton has no animation %s", name.c_str());
     return animation;
 }
 
