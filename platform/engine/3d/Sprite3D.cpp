@@ -32,10 +32,20 @@ Mat4 node_to_parent(const Node& node) {
 Sprite3D* Sprite3D::create(const std::string& modelPath) { return create(modelPath, ""); }
 
 Sprite3D* Sprite3D::create(const std::string& modelPath, const std::string& texturePath) {
-    ObjModel model;
+    auto* sprite = new Sprite3D();
+    if (!sprite->initWithFile(modelPath, texturePath)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+bool Sprite3D::initWithFile(const std::string& modelPath, const std::string& texturePath) {
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(modelPath);
-    if (fullPath.empty() || !load_obj_model(fullPath, &model)) return nullptr;
-    return createWithModel(std::move(model), texturePath);
+    if (fullPath.empty() || !load_obj_model(fullPath, &_model)) return false;
+    _texturePath = texturePath;
+    return true;
 }
 
 Sprite3D* Sprite3D::createWithModel(ObjModel&& model, const std::string& texturePath) {

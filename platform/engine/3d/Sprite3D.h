@@ -37,6 +37,10 @@ public:
     // its ancestors, made anew on each call so it follows every move.
     AABB getAABB() const;
 
+protected:
+    // Loads the model; false when it does not load.
+    bool initWithFile(const std::string& modelPath, const std::string& texturePath);
+
 private:
     static Sprite3D* createWithModel(ObjModel&& model, const std::string& texturePath);
 
