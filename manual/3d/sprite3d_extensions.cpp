@@ -1,5 +1,5 @@
-// cc.Sprite3D: setBlendFunc with two factors and the creators that load a
-// model in the background and hand it to a Lua function.
+// cc.Sprite3D: setBlendFunc with two factors, the sprite's box and the
+// creators that load a model in the background and hand it to a Lua function.
 #include <memory>
 #include <string>
 
@@ -42,6 +42,18 @@ int setBlendFunc(lua_State* L) {
     return lua_gettop(L);
 }
 
+// The box is a copy that Lua owns and collects: a datum pointing into the
+// sprite would outlive a collected sprite, and the box is made anew per call,
+// so changes to it could never reach the sprite anyway.
+int getAABB(lua_State* L, Checks& check) {
+    static constexpr char name[] = "cc.Sprite3D:getAABB";
+    Sprite3D* sprite = check.self<Sprite3D>(kClass, name);
+    check.count(name, 0, binding::kCountTextBlankBeforeNewline);
+    tolua_pushusertype(L, new engine::AABB(sprite->getAABB()), "cc.AABB");
+    tolua_register_gc(L, lua_gettop(L));
+    return 1;
+}
+
 // The function at `index`, run once with the loaded sprite (nil when the
 // model did not load) and released then.
 Sprite3D::AsyncCallback loaded_callback(lua_State* L, int index) {
@@ -78,5 +90,5 @@ void register_sprite3d_extensions(lua_State* L) {
         lua_rawset(L, -3);
     }
     lua_pop(L, 1);
-    binding::extend_class(L, kClass, {{"createAsync", bound<createAsync>}});
+    binding::extend_class(L, kClass, {{"getAABB", bound<getAABB>}, {"createAsync", bound<createAsync>}});
 }

@@ -52,7 +52,7 @@ const Class physics3d_component_class = declare<Physics3DComponent>("cc.Physics3
     method<&Physics3DComponent::syncNodeToPhysics>("syncNodeToPhysics"),
 });
 
-const Class physics_sprite3d_class = declare<PhysicsSprite3D>("cc.PhysicsSprite3D", "cc.Node", {
+const Class physics_sprite3d_class = declare<PhysicsSprite3D>("cc.PhysicsSprite3D", "cc.Sprite3D", {
     method<&PhysicsSprite3D::getPhysicsObj>("getPhysicsObj"),
     method<&PhysicsSprite3D::syncPhysicsToNode>("syncPhysicsToNode"),
     method<&PhysicsSprite3D::syncNodeToPhysics>("syncNodeToPhysics"),

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/types.h>
 
+#include "engine/3d/AABB.h"
 #include "engine/3d/ObjModel.h"
 #include "engine/base/Types.h"
 #include "engine/core/Node.h"
@@ -32,6 +33,13 @@ public:
 
     ssize_t getMeshCount() const { return static_cast<ssize_t>(_model.meshes.size()); }
     const std::string& getTexturePath() const { return _texturePath; }
+    // The box around every mesh vertex placed in world space by this node and
+    // its ancestors, made anew on each call so it follows every move.
+    AABB getAABB() const;
+
+protected:
+    // Loads the model; false when it does not load.
+    bool initWithFile(const std::string& modelPath, const std::string& texturePath);
 
 private:
     static Sprite3D* createWithModel(ObjModel&& model, const std::string& texturePath);

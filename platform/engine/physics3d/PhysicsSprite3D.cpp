@@ -1,6 +1,6 @@
 #include "engine/physics3d/PhysicsSprite3D.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/base/Create.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ PhysicsSprite3D* PhysicsSprite3D::create(const std::string& modelPath, Physics3D
 
 bool PhysicsSprite3D::init(const std::string& modelPath, Physics3DRigidBodyDes* rigidDes,
                            const Vec3& translateInPhysics, const Quaternion& rotInPhysics) {
-    if (modelPath.empty() || !FileUtils::getInstance()->isFileExist(modelPath)) return false;
+    if (!initWithFile(modelPath, "")) return false;
     Physics3DRigidBody* body = Physics3DRigidBody::create(rigidDes);
     if (!body) return false;
     _component = Physics3DComponent::create(body, translateInPhysics, rotInPhysics);

@@ -2,21 +2,20 @@
 
 #include <string>
 
-#include "engine/core/Node.h"
+#include "engine/3d/Sprite3D.h"
 #include "engine/physics3d/Physics3DComponent.h"
 #include "engine/physics3d/Physics3DObject.h"
 
 namespace engine {
 
-// A model node moved by a rigid body of its own. The model file is checked,
-// not drawn: this engine draws no 3D meshes.
-class PhysicsSprite3D : public Node {
+// A 3D sprite moved by a rigid body of its own.
+class PhysicsSprite3D : public Sprite3D {
 public:
-    // Null when the model cannot be found or the description makes no body.
+    // Null when the model does not load or the description makes no body.
     static PhysicsSprite3D* create(const std::string& modelPath, Physics3DRigidBodyDes* rigidDes,
                                    const Vec3& translateInPhysics = Vec3::ZERO,
                                    const Quaternion& rotInPhysics = Quaternion::zero());
-    using Node::init;
+    using Sprite3D::init;
     bool init(const std::string& modelPath, Physics3DRigidBodyDes* rigidDes, const Vec3& translateInPhysics,
               const Quaternion& rotInPhysics);
 

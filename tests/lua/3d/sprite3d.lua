@@ -55,6 +55,37 @@ test("setBlendFunc takes two factors or the generated table form", function()
   expect_eq(cc.Sprite3D:create("missing.obj"), nil)
 end)
 
+local function expect_box(box, min, max)
+  expect_eq(tolua.type(box), "cc.AABB")
+  for _, axis in ipairs({"x", "y", "z"}) do
+    expect_near(box._min[axis], min[axis], 1e-5, "min " .. axis)
+    expect_near(box._max[axis], max[axis], 1e-5, "max " .. axis)
+  end
+end
+
+test("getAABB is a box of its own around the meshes in world space", function()
+  local sprite = cc.Sprite3D:create("cube.obj")
+  local box = sprite:getAABB()
+  expect_box(box, {x = -1, y = -1, z = -1}, {x = 1, y = 1, z = 1})
+  box:set({x = 0, y = 0, z = 0}, {x = 3, y = 3, z = 3})
+  expect_box(sprite:getAABB(), {x = -1, y = -1, z = -1}, {x = 1, y = 1, z = 1})
+  local parent = cc.Node:create()
+  parent:setPosition3D({x = 10, y = 0, z = 0})
+  parent:addChild(sprite)
+  sprite:setPosition3D({x = 0, y = 0, z = -4})
+  expect_box(sprite:getAABB(), {x = 9, y = -1, z = -5}, {x = 11, y = 1, z = -3})
+  expect_error(function() sprite:getAABB(1) end,
+               "cc.Sprite3D:getAABB has wrong number of arguments: 1, was expecting 0 \n")
+end)
+
+test("getAABB's box outlives its sprite", function()
+  local box = cc.Sprite3D:create("cube.obj"):getAABB()
+  host.step(1)
+  collectgarbage()
+  collectgarbage()
+  expect_box(box, {x = -1, y = -1, z = -1}, {x = 1, y = 1, z = 1})
+end)
+
 test("getTrianglesList gives every triangle's vertices in file order", function()
   local list = cc.Bundle3D:getTrianglesList("four_triangles.obj")
   local order = {1, 2, 3, 4, 5, 6, 6, 1, 2, 3, 4, 5}

@@ -136,6 +136,8 @@ test("a component and a physics sprite move their nodes with their bodies", func
   expect(p.y < 9.5, "the node fell with its body")
   expect(sprite:getPosition3D().y < 9.5)
   expect_near(sprite:getPosition3D().y, p.y, 1e-3)
+  expect_eq(sprite:getMeshCount(), 1, "the sprite loaded its model")
+  expect_near(sprite:getAABB()._min.y, sprite:getPosition3D().y, 1e-3, "its model went with it")
 
   expect_eq(cc.PhysicsSprite3D:create("missing.obj", {mass = 1, shape = cc.Physics3DShape:createSphere(1)}), nil)
   expect(ray_down(3), "the ball is in the world")
