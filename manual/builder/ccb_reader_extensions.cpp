@@ -16,28 +16,35 @@ namespace {
 using builder::CCBAnimationManager;
 using builder::CCBReader;
 
-// load (file name [, owner [, parent size]]): a file name or a size that does
-// not convert gives no results.
+// The graph that load's arguments ask for; false, with nothing read, when the
+// file name or the parent size does not convert.
+bool read_graph(lua_State* L, CCBReader* reader, int argc, engine::Node** root) {
+    std::string fileName;
+    if (!read_std_string(L, 2, &fileName, "cc.CCBReader:load")) return false;
+    if (argc == 1) {
+        *root = reader->readNodeGraphFromFile(fileName.c_str());
+        return true;
+    }
+    engine::Ref* owner = nullptr;
+    if (!read_object(L, 3, "cc.Ref", &owner)) owner = nullptr;
+    if (argc == 2) {
+        *root = reader->readNodeGraphFromFile(fileName.c_str(), owner);
+        return true;
+    }
+    engine::Size parentSize;
+    if (!read_size(L, 4, &parentSize, "cc.CCBReader:load")) return false;
+    *root = reader->readNodeGraphFromFile(fileName.c_str(), owner, parentSize);
+    return true;
+}
+
+// load (file name [, owner [, parent size]]); the file name's text is gone
+// before the push, which may raise.
 int load(lua_State* L, binding::Checks& check) {
     constexpr const char* name = "cc.CCBReader:load";
     const int argc = check.count_between(name, 1, 3, 1);
     auto* reader = check.self<CCBReader>("cc.CCBReader", name);
-    std::string fileName;
-    if (!read_std_string(L, 2, &fileName, name)) return 0;
-    engine::Node* root;
-    if (argc == 1) {
-        root = reader->readNodeGraphFromFile(fileName.c_str());
-    } else {
-        engine::Ref* owner = nullptr;
-        if (!read_object(L, 3, "cc.Ref", &owner)) owner = nullptr;
-        if (argc == 2) {
-            root = reader->readNodeGraphFromFile(fileName.c_str(), owner);
-        } else {
-            engine::Size parentSize;
-            if (!read_size(L, 4, &parentSize, name)) return 0;
-            root = reader->readNodeGraphFromFile(fileName.c_str(), owner, parentSize);
-        }
-    }
+    engine::Node* root = nullptr;
+    if (!read_graph(L, reader, argc, &root)) return 0;
     push_object(L, "cc.Node", root);
     return 1;
 }
