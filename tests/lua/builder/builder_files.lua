@@ -23,15 +23,14 @@ local function expect_text(fn, text)
   expect_eq(err:sub(-(#text + 2)), ": " .. text, "the whole text, after the position")
 end
 
-local proxy = cc.CCBProxy:create()
-proxy:retain()
-
-local function read_scene()
+-- A proxy lives until the next frame unless a scene or a reader holds it.
+local function read_scene(proxy)
   local reader = proxy:createCCBReader()
   return proxy:readCCBFromFile(scene_file, reader), reader
 end
 
 test("the proxy is a cc.CCBProxy layer; the reader a cc.CCBReader with its animation manager", function()
+  local proxy = cc.CCBProxy:create()
   expect_eq(tolua.type(proxy), "cc.CCBProxy")
   local reader = proxy:createCCBReader()
   expect_eq(tolua.type(reader), "cc.CCBReader")
@@ -40,7 +39,8 @@ test("the proxy is a cc.CCBProxy layer; the reader a cc.CCBReader with its anima
 end)
 
 test("each node of the file is named by the first class it is in", function()
-  local root = read_scene()
+  local proxy = cc.CCBProxy:create()
+  local root = read_scene(proxy)
   expect_eq(tolua.type(root), "cc.Layer")
   local menu = root:getChildByName("menu")
   local cases = {
@@ -79,7 +79,8 @@ test("each node of the file is named by the first class it is in", function()
 end)
 
 test("the proxy owns what it reads unless told not to; load takes any owner", function()
-  local _, reader = read_scene()
+  local proxy = cc.CCBProxy:create()
+  local _, reader = read_scene(proxy)
   expect(rawequal(reader:getOwner(), proxy))
   local root = proxy:readCCBFromFile(scene_file, reader, false)
   expect(root ~= nil)
@@ -92,6 +93,7 @@ test("the proxy owns what it reads unless told not to; load takes any owner", fu
 end)
 
 test("no reader, an empty or missing file and an unknown class give nil", function()
+  local proxy = cc.CCBProxy:create()
   local reader = proxy:createCCBReader()
   expect_eq(proxy:readCCBFromFile(scene_file, nil), nil)
   expect_eq(proxy:readCCBFromFile(scene_file, cc.Node:create()), nil)
@@ -102,6 +104,7 @@ test("no reader, an empty or missing file and an unknown class give nil", functi
 end)
 
 test("load sizes the root to the parent size, else the view; a size that is no table gives nothing", function()
+  local proxy = cc.CCBProxy:create()
   local reader = proxy:createCCBReader()
   local size = reader:load(scene_file):getContentSize()
   expect_eq(size.width, 960)
@@ -114,6 +117,7 @@ test("load sizes the root to the parent size, else the view; a size that is no t
 end)
 
 test("the count texts", function()
+  local proxy = cc.CCBProxy:create()
   local reader = proxy:createCCBReader()
   local manager = reader:getAnimationManager()
   local cases = {
@@ -142,7 +146,8 @@ end)
 
 test("a menu item's tap calls its callback with the tag and the item; the events are ignored", function()
   local scene = fresh_scene()
-  local root = read_scene()
+  local proxy = cc.CCBProxy:create()
+  local root = read_scene(proxy)
   scene:addChild(root)
   local play = root:getChildByName("menu"):getChildByName("play")
   local taps, f = recorder()
@@ -157,7 +162,8 @@ test("a menu item's tap calls its callback with the tag and the item; the events
 end)
 
 test("control bits get one function each; replacing one bit leaves the others calling", function()
-  local button = read_scene():getChildByName("button")
+  local proxy = cc.CCBProxy:create()
+  local button = read_scene(proxy):getChildByName("button")
   local first, f = recorder()
   proxy:setCallback(button, f, 5)
   button:sendActionsForControlEvents(1)
@@ -183,6 +189,7 @@ test("control bits get one function each; replacing one bit leaves the others ca
 end)
 
 test("a control's functions are let go with the control", function()
+  local proxy = cc.CCBProxy:create()
   local f = function() end
   local button = cc.ControlButton:create()
   proxy:setCallback(button, f, 3)
@@ -195,7 +202,8 @@ end)
 
 test("a timeline callback runs its call-func once at its time, and again when run again", function()
   local scene = fresh_scene()
-  local root, reader = read_scene()
+  local proxy = cc.CCBProxy:create()
+  local root, reader = read_scene(proxy)
   reader:retain()  -- the reader holds the manager, as a game's scripts keep it
   scene:addChild(root)
   local manager = reader:getAnimationManager()
