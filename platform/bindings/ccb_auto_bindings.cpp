@@ -6,9 +6,16 @@ namespace bindings {
 
 namespace {
 
-const Class ccb_reader_class = declare<builder::CCBReader>("cc.CCBReader", "cc.Ref", {});
-const Class ccb_animation_manager_class =
-    declare<builder::CCBAnimationManager>("cc.CCBAnimationManager", "cc.Ref", {});
+using builder::CCBAnimationManager;
+using builder::CCBReader;
+
+const Class ccb_reader_class = declare<CCBReader>("cc.CCBReader", "cc.Ref", {
+    method<&CCBReader::getOwner>("getOwner"),
+    method<&CCBReader::getAnimationManager>("getAnimationManager"),
+});
+const Class ccb_animation_manager_class = declare<CCBAnimationManager>("cc.CCBAnimationManager", "cc.Ref", {
+    method<&CCBAnimationManager::runAnimationsForSequenceNamed>("runAnimationsForSequenceNamed"),
+});
 
 }  // namespace
 

@@ -11,6 +11,7 @@ target_sources(platform_engine PRIVATE
   core/DrawNode.cpp
   core/GridAction.cpp
   core/LayerColor.cpp
+  core/LayerGradient.cpp
   core/LayerMultiplex.cpp
   core/MotionStreak.cpp
   core/ParticleBatchNode.cpp

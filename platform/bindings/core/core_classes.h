@@ -64,6 +64,7 @@ extern const Class texture2d_class;
 extern const Class sprite_batch_node_class;
 extern const Class draw_node_class;
 extern const Class layer_color_class;
+extern const Class layer_gradient_class;
 extern const Class layer_multiplex_class;
 extern const Class motion_streak_class;
 extern const Class atlas_node_class;

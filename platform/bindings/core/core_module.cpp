@@ -63,6 +63,7 @@ const Module core_module{"cc", "lua_engine", {
     &core::sprite_batch_node_class,
     &core::draw_node_class,
     &core::layer_color_class,
+    &core::layer_gradient_class,
     &core::layer_multiplex_class,
     &core::motion_streak_class,
     &core::atlas_node_class,

@@ -1,4 +1,5 @@
 #include "engine/core/LayerColor.h"
+#include "engine/core/LayerGradient.h"
 #include "engine/core/LayerMultiplex.h"
 #include "engine/lua_bindings/blend_func_bindings.h"
 #include "platform/bindings/core/core_classes.h"
@@ -13,6 +14,16 @@ const Class layer_color_class = declare<LayerColor>("cc.LayerColor", "cc.Layer",
              overload<LayerColor* (*)(const Color4B&, float, float)>(&LayerColor::create)>("create"),
     {"setBlendFunc", &lua_engine_LayerColor_setBlendFunc, {}},
     method<&LayerColor::getBlendFunc>("getBlendFunc"),
+});
+
+const Class layer_gradient_class = declare<LayerGradient>("cc.LayerGradient", "cc.LayerColor", {
+    function<overload<LayerGradient* (*)()>(&LayerGradient::create),
+             overload<LayerGradient* (*)(const Color4B&, const Color4B&)>(&LayerGradient::create),
+             overload<LayerGradient* (*)(const Color4B&, const Color4B&, const Vec2&)>(&LayerGradient::create)>(
+        "create"),
+    method<&LayerGradient::getStartColor>("getStartColor"),
+    method<&LayerGradient::getEndColor>("getEndColor"),
+    method<&LayerGradient::getVector>("getVector"),
 });
 
 const Class layer_multiplex_class = declare<LayerMultiplex>("cc.LayerMultiplex", "cc.Layer", {

@@ -1,4 +1,5 @@
 #include "engine/extension/Control.h"
+#include "engine/extension/ControlButton.h"
 #include "platform/bindings/extension/extension_classes.h"
 
 namespace bindings::extension {
@@ -14,6 +15,13 @@ const Class control_class = declare<Control>("cc.Control", "cc.Layer", {
     method<&Control::isSelected>("isSelected"),
     method<&Control::setHighlighted>("setHighlighted"),
     method<&Control::isHighlighted>("isHighlighted"),
+});
+
+const Class control_button_class = declare<ControlButton>("cc.ControlButton", "cc.Control", {
+    function<overload<ControlButton* (*)()>(&ControlButton::create),
+             overload<ControlButton* (*)(const std::string&, const std::string&, float)>(&ControlButton::create)>(
+        "create"),
+    method<&ControlButton::getCurrentTitle>("getCurrentTitle"),
 });
 
 }  // namespace bindings::extension

@@ -10,6 +10,7 @@ extern const Class scroll_view_class;
 extern const Class table_view_cell_class;
 extern const Class table_view_class;
 extern const Class control_class;
+extern const Class control_button_class;
 extern const Class assets_manager_class;
 extern const Class manifest_class;
 extern const Class assets_manager_ex_class;

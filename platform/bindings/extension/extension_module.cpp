@@ -9,6 +9,7 @@ const Module extension_module{"cc", "lua_engine_extension", {
     &extension::table_view_cell_class,
     &extension::table_view_class,
     &extension::control_class,
+    &extension::control_button_class,
     &extension::assets_manager_class,
     &extension::manifest_class,
     &extension::assets_manager_ex_class,
