@@ -20,6 +20,10 @@ target_sources(platform_engine PRIVATE
   core/SpriteBatchNode.cpp
   base/Properties.cpp
   base/UserDefault.cpp
+  deprecated/Array.cpp
+  deprecated/ArrayPropertyList.cpp
+  deprecated/String.cpp
+  deprecated/MatrixStackFunctions.cpp
   experimental/TMXTiledMap.cpp
   tilemap/TMXLayer.cpp
   tilemap/TMXMapInfo.cpp
