@@ -10,6 +10,8 @@ target_sources(platform_engine PRIVATE
   core/AutoPolygon.cpp
   core/DrawNode.cpp
   core/GridAction.cpp
+  core/LabelBMFont.cpp
+  core/LabelTTF.cpp
   core/LayerColor.cpp
   core/LayerMultiplex.cpp
   core/MotionStreak.cpp

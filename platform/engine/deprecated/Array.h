@@ -16,6 +16,8 @@ namespace engine {
 // is false the array's reference passes to the caller.
 class __Array : public Ref {
 public:
+    static constexpr ssize_t kMaxReserved = 1 << 16;
+
     static __Array* create() { return createAutoreleased<__Array>(ssize_t{0}); }
     static __Array* createWithCapacity(ssize_t capacity) { return createAutoreleased<__Array>(capacity); }
     // Null for a null object.
@@ -30,8 +32,9 @@ public:
 
     ~__Array() override { removeAllObjects(); }
 
+    // The capacity is a hint: beyond kMaxReserved the array grows as it fills.
     bool init(ssize_t capacity) {
-        if (capacity > 0) _data.reserve(static_cast<std::size_t>(capacity));
+        if (capacity > 0) _data.reserve(static_cast<std::size_t>(capacity < kMaxReserved ? capacity : kMaxReserved));
         return true;
     }
 
