@@ -1,11 +1,5 @@
 -- CCArray and CCString, as older scripts keep objects and texts in them.
 
-local function node_with_count()
-  local node = cc.Node:create()
-  node:retain()
-  return node
-end
-
 test("an element comes back under its own type", function()
   local array = CCArray:create()
   expect_eq(tolua.type(array), "CCArray")
@@ -24,7 +18,7 @@ test("an element comes back under its own type", function()
 end)
 
 test("removals release the array's reference unless told not to", function()
-  local node = node_with_count()
+  local node = cc.Node:create()
   local array = CCArray:create()
   local cases = {
     {function() array:removeLastObject() end, 0},
@@ -41,8 +35,8 @@ test("removals release the array's reference unless told not to", function()
     expect_eq(array:count(), 0, "case " .. i)
     expect_eq(node:getReferenceCount(), before + case[2], "case " .. i .. ": the reference left with the caller")
   end
+  -- The references the array left behind are the script's to give back; the autorelease pool has the last.
   while node:getReferenceCount() > 1 do node:release() end
-  node:release()
 end)
 
 test("insert, exchange, replace and reverse", function()
