@@ -57,16 +57,49 @@ Failure text_failure(const char* format, Args... args) {
 }
 
 bool passes(lua_State* L, int index, const TypeTest& test, tolua_Error* err) {
+    const int def = test.optional ? 1 : 0;
     switch (test.kind) {
-    case TypeTest::Kind::class_table: return tolua_isusertable(L, index, test.type, 0, err);
-    case TypeTest::Kind::object: return tolua_isusertype(L, index, test.type, 0, err);
-    case TypeTest::Kind::number: return tolua_isnumber(L, index, 0, err);
-    case TypeTest::Kind::string: return tolua_isstring(L, index, 0, err);
-    case TypeTest::Kind::boolean: return tolua_isboolean(L, index, 0, err);
-    case TypeTest::Kind::table: return tolua_istable(L, index, 0, err);
-    case TypeTest::Kind::function: return toluafix_check_function(L, index, "LUA_FUNCTION", 0, err);
+    case TypeTest::Kind::class_table: return tolua_isusertable(L, index, test.type, def, err);
+    case TypeTest::Kind::object: return tolua_isusertype(L, index, test.type, def, err);
+    case TypeTest::Kind::number: return tolua_isnumber(L, index, def, err);
+    case TypeTest::Kind::string: return tolua_isstring(L, index, def, err);
+    case TypeTest::Kind::text:
+        if (lua_isnil(L, index)) {
+            err->index = index;
+            err->array = 0;
+            err->type = "string";
+            return false;
+        }
+        return tolua_isstring(L, index, def, err);
+    case TypeTest::Kind::boolean: return tolua_isboolean(L, index, def, err);
+    case TypeTest::Kind::table: return tolua_istable(L, index, def, err);
+    case TypeTest::Kind::function: return toluafix_check_function(L, index, "LUA_FUNCTION", def, err);
     }
     return false;
+}
+
+// tolua++'s tests of positions 1 to n and nothing after them; the record of the first that fails.
+bool all_pass(lua_State* L, std::initializer_list<TypeTest> tests, tolua_Error* err) {
+    const int top = lua_gettop(L);
+    int index = 1;
+    bool ok = true;
+    for (const TypeTest& test : tests) {
+        ok = passes(L, index, test, err);
+        if (!ok) break;
+        ++index;
+    }
+    ok = ok && tolua_isnoobj(L, index, err);
+    // tolua++'s object test leaves values behind for a user datum of no class.
+    lua_settop(L, top);
+    return ok;
+}
+
+[[noreturn]] void throw_types(const char* name, const tolua_Error& err) {
+    Failure failure;
+    failure.kind = Failure::Kind::types;
+    failure.error = err;
+    std::snprintf(failure.text, sizeof failure.text, "#ferror in function '%s'.", name);
+    throw failure;
 }
 
 }  // namespace
@@ -105,24 +138,18 @@ void* Checks::self_box(const char* type, const char* name) const {
 }
 
 void Checks::types(const char* name, std::initializer_list<TypeTest> tests) const {
-    const int top = lua_gettop(L_);
     tolua_Error err;
-    int index = 1;
-    bool ok = true;
-    for (const TypeTest& test : tests) {
-        ok = passes(L_, index, test, &err);
-        if (!ok) break;
-        ++index;
-    }
-    ok = ok && tolua_isnoobj(L_, index, &err);
-    // tolua++'s object test leaves values behind for a user datum of no class.
-    lua_settop(L_, top);
-    if (ok) return;
-    Failure failure;
-    failure.kind = Failure::Kind::types;
-    failure.error = err;
-    std::snprintf(failure.text, sizeof failure.text, "#ferror in function '%s'.", name);
-    throw failure;
+    if (!all_pass(L_, tests, &err)) throw_types(name, err);
+}
+
+bool Checks::accepts(std::initializer_list<TypeTest> tests) const {
+    tolua_Error err;
+    return all_pass(L_, tests, &err);
+}
+
+void Checks::type_at(const char* name, int index, TypeTest test) const {
+    tolua_Error err;
+    if (!passes(L_, index, test, &err)) throw_types(name, err);
 }
 
 void* Checks::tested_self_box(const char* name) const {

@@ -43,16 +43,24 @@ inline constexpr char kCountTextBlankAfterNewline[] = "%s has wrong number of ar
 
 // One of tolua++'s type tests of one argument.
 struct TypeTest {
-    enum class Kind : unsigned char { class_table, object, number, string, boolean, table, function } kind;
+    enum class Kind : unsigned char { class_table, object, number, string, text, boolean, table, function } kind;
     const char* type;
+    bool optional = false;
 };
 constexpr TypeTest is_class(const char* type) { return {TypeTest::Kind::class_table, type}; }
 constexpr TypeTest is_object(const char* type) { return {TypeTest::Kind::object, type}; }
 constexpr TypeTest is_number() { return {TypeTest::Kind::number, nullptr}; }
 constexpr TypeTest is_string() { return {TypeTest::Kind::string, nullptr}; }
+// A string or a number; unlike tolua++'s string test, nil fails as 'string' expected.
+constexpr TypeTest is_text() { return {TypeTest::Kind::text, nullptr}; }
 constexpr TypeTest is_boolean() { return {TypeTest::Kind::boolean, nullptr}; }
 constexpr TypeTest is_table() { return {TypeTest::Kind::table, nullptr}; }
 constexpr TypeTest is_function() { return {TypeTest::Kind::function, nullptr}; }
+// A trailing argument that may be absent (tolua++'s default flag).
+constexpr TypeTest optional(TypeTest test) {
+    test.optional = true;
+    return test;
+}
 
 // The checks of one call; only bound makes one. Each check that fails ends the
 // body and raises its text; `name` is the function's name in that text, read
@@ -87,6 +95,12 @@ public:
     // after them, "#ferror in function '<name>'." on the first that fails. Runs
     // before the body changes the stack: the report reads the failing argument.
     void types(const char* name, std::initializer_list<TypeTest> tests) const;
+    // The same tests without raising: an overload that does not take the
+    // arguments hands them on to the function it replaced.
+    bool accepts(std::initializer_list<TypeTest> tests) const;
+    // One test of the value at `index` (negative from the top); the report
+    // reads the value there, so it stays on the stack.
+    void type_at(const char* name, int index, TypeTest test) const;
     // Its self test: "invalid 'self' in function '<name>'" for a null self.
     template <class T>
     T* tested_self(const char* name) const {

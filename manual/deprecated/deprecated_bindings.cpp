@@ -1,40 +1,28 @@
 #include "manual/deprecated/deprecated_bindings.h"
 
-#include "manual/lua_type_names.h"
+#include "manual/deprecated/deprecated_registrations.h"
 #include "manual/tolua_fix.h"
-
-namespace {
-
-struct DeprecatedClass {
-    const char* name;
-    const char* base;
-};
-
-// Declared straight into the global table, under their old names, in none of the type-name maps.
-const DeprecatedClass kGlobalClasses[] = {
-    {"CCPoint", ""}, {"CCRect", ""}, {"CCSize", ""}, {"CCArray", "CCObject"}, {"CCString", "cc.Ref"},
-};
-
-struct LabelClass {
-    const char* name;
-    const char* luaType;
-};
-
-// The old label classes, in the module "cc".
-const LabelClass kLabelClasses[] = {{"LabelBMFont", "cc.LabelBMFont"}, {"LabelTTF", "cc.LabelTTF"}};
-
-}  // namespace
 
 int register_deprecated_bindings(lua_State* L) {
     toluafix_open(L);
-    for (const DeprecatedClass& c : kGlobalClasses) declare_lua_class(L, c.name, c.name, c.base, "", false);
-    for (const LabelClass& label : kLabelClasses) {
-        tolua_module(L, "cc", 0);
-        tolua_beginmodule(L, "cc");
-        declare_lua_class(L, label.name, label.luaType, "cc.Node", "", false);
-        tolua_endmodule(L);
-    }
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    register_ccpoint_type(L);
+    register_ccrect_type(L);
+    register_ccsize_type(L);
+    register_ccarray_type(L);
+    register_ccstring_type(L);
+    register_label_bmfont_type(L);
+    register_label_ttf_type(L);
+    register_matrix_functions(L);
+    tolua_endmodule(L);
     return 0;
 }
 
-int register_deprecated_script_extensions(lua_State*) { return 0; }
+// The four class extensions that would take arrays look their classes up
+// under short keys that no registration fills, so the cast is all there is.
+int register_deprecated_script_extensions(lua_State* L) {
+    if (!L) return 0;
+    register_deprecated_tolua_cast(L);
+    return 0;
+}

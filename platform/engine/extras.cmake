@@ -10,6 +10,8 @@ target_sources(platform_engine PRIVATE
   core/AutoPolygon.cpp
   core/DrawNode.cpp
   core/GridAction.cpp
+  core/LabelBMFont.cpp
+  core/LabelTTF.cpp
   core/LayerColor.cpp
   core/LayerGradient.cpp
   core/LayerMultiplex.cpp
@@ -21,6 +23,10 @@ target_sources(platform_engine PRIVATE
   core/SpriteBatchNode.cpp
   base/Properties.cpp
   base/UserDefault.cpp
+  deprecated/Array.cpp
+  deprecated/ArrayPropertyList.cpp
+  deprecated/String.cpp
+  deprecated/MatrixStackFunctions.cpp
   experimental/TMXTiledMap.cpp
   tilemap/TMXLayer.cpp
   tilemap/TMXMapInfo.cpp

@@ -30,6 +30,12 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::getVisibleOrigin>("getVisibleOrigin"),
     method<&Director::convertToGL>("convertToGL"),
     method<&Director::convertToUI>("convertToUI"),
+    method<&Director::pushMatrix>("pushMatrix"),
+    method<&Director::popMatrix>("popMatrix"),
+    method<&Director::loadIdentityMatrix>("loadIdentityMatrix"),
+    method<&Director::loadMatrix>("loadMatrix"),
+    method<&Director::multiplyMatrix>("multiplyMatrix"),
+    method<&Director::getMatrix>("getMatrix"),
 });
 
 }  // namespace bindings::core

@@ -5,6 +5,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -17,6 +18,8 @@ class GLView;
 class Scene;
 class Scheduler;
 class TextureCache;
+
+enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW, MATRIX_STACK_PROJECTION, MATRIX_STACK_TEXTURE };
 
 // Runs the scenes and the frame loop. Headless until a view is set: a
 // frame is one call of mainLoop().
@@ -83,6 +86,16 @@ public:
     void setClearColor(const Color4F& clearColor) { _clearColor = clearColor; }
     const Color4F& getClearColor() const { return _clearColor; }
 
+    // The matrix stacks, each holding the identity at start. A pop never
+    // empties a stack, and a type outside the enumeration names no stack.
+    void pushMatrix(MATRIX_STACK_TYPE type);
+    void popMatrix(MATRIX_STACK_TYPE type);
+    void loadIdentityMatrix(MATRIX_STACK_TYPE type);
+    void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix);
+    void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix);
+    // The top of the stack; the identity for a type that names none.
+    const Mat4& getMatrix(MATRIX_STACK_TYPE type) const;
+
 private:
     Director();
     void setNextScene();
@@ -103,6 +116,9 @@ private:
     unsigned int _totalFrames = 0;
     std::vector<std::function<void()>> _endOfFrameWork;
     float _deltaTime = 0.0f;
+    std::vector<Mat4> _matrixStacks[3] = {{Mat4()}, {Mat4()}, {Mat4()}};
+
+    std::vector<Mat4>* matrixStack(MATRIX_STACK_TYPE type);
 };
 
 }  // namespace engine

@@ -62,6 +62,17 @@ test("a socket opens with the server's protocol, echoes text and bytes, and clos
   expect_eq(last_of(events, "error"), nil)
 end)
 
+test("createByProtocolArray takes a CCArray of protocol texts", function()
+  local protocols = CCArray:create()
+  protocols:addObject(CCString:create("unknown"))
+  protocols:addObject(CCString:create("echo"))
+  local socket = cc.WebSocket:createByProtocolArray(servers.ws, protocols)
+  expect(loopback.wait_until(function() return socket:getReadyState() == 1 end))
+  expect_eq(socket.protocol, "echo")
+  socket:close()
+  expect(loopback.wait_until(function() return socket:getReadyState() == 3 end))
+end)
+
 test("a refused connection calls the error handler with only the empty text, then the close handler", function()
   local socket, events = connect("ws://127.0.0.1:" .. servers.refused .. "/")
   expect(loopback.wait_until(function() return last_of(events, "close") end))
