@@ -61,6 +61,7 @@ bool passes(lua_State* L, int index, const TypeTest& test, tolua_Error* err) {
     case TypeTest::Kind::boolean: return tolua_isboolean(L, index, 0, err);
     case TypeTest::Kind::table: return tolua_istable(L, index, 0, err);
     case TypeTest::Kind::function: return toluafix_check_function(L, index, "LUA_FUNCTION", 0, err);
+    case TypeTest::Kind::not_nil: return !tolua_isvaluenil(L, index, err);
     }
     return false;
 }
@@ -103,7 +104,7 @@ void Checks::types(const char* name, std::initializer_list<TypeTest> tests) cons
     for (const TypeTest& test : tests) {
         ok = passes(L_, index, test, &err);
         if (!ok) break;
-        ++index;
+        if (test.kind != TypeTest::Kind::not_nil) ++index;
     }
     ok = ok && tolua_isnoobj(L_, index, &err);
     // tolua++'s object test leaves values behind for a user datum of no class.

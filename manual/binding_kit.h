@@ -43,7 +43,7 @@ inline constexpr char kCountTextBlankAfterNewline[] = "%s has wrong number of ar
 
 // One of tolua++'s type tests of one argument.
 struct TypeTest {
-    enum class Kind : unsigned char { class_table, object, number, string, boolean, table, function } kind;
+    enum class Kind : unsigned char { class_table, object, number, string, boolean, table, function, not_nil } kind;
     const char* type;
 };
 constexpr TypeTest is_class(const char* type) { return {TypeTest::Kind::class_table, type}; }
@@ -53,6 +53,8 @@ constexpr TypeTest is_string() { return {TypeTest::Kind::string, nullptr}; }
 constexpr TypeTest is_boolean() { return {TypeTest::Kind::boolean, nullptr}; }
 constexpr TypeTest is_table() { return {TypeTest::Kind::table, nullptr}; }
 constexpr TypeTest is_function() { return {TypeTest::Kind::function, nullptr}; }
+// tolua++'s nil test, reported as 'value': it tests the position the next test reads too.
+constexpr TypeTest is_not_nil() { return {TypeTest::Kind::not_nil, nullptr}; }
 
 // The checks of one call; only bound makes one. Each check that fails ends the
 // body and raises its text; `name` is the function's name in that text, read

@@ -55,5 +55,7 @@ extern const Class event_listener_acceleration_class;
 extern const Class event_listener_custom_class;
 extern const Class device_class;
 extern const Class file_utils_class;
+extern const Class gl_program_class;
+extern const Class gl_program_cache_class;
 
 }  // namespace bindings::core

@@ -54,6 +54,8 @@ const Module core_module{"cc", "lua_engine", {
     &core::event_listener_custom_class,
     &core::device_class,
     &core::file_utils_class,
+    &core::gl_program_class,
+    &core::gl_program_cache_class,
 }};
 
 }  // namespace bindings

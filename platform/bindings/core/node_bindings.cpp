@@ -44,6 +44,8 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::isVisible>("isVisible"),
     method<&Node::setScale>("setScale"),
     method<&Node::getScale>("getScale"),
+    method<&Node::setScaleX>("setScaleX"),
+    method<&Node::setScaleY>("setScaleY"),
     method<&Node::setRotation>("setRotation"),
     method<&Node::getRotation>("getRotation"),
     method<&Node::getRotationQuat>("getRotationQuat"),

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <GL/glew.h>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Console.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
@@ -33,7 +37,10 @@ void Director::resetInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()) {
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher()),
+      _renderer(new Renderer()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
 }
 
@@ -42,6 +49,7 @@ Director::~Director() {
     if (_openGLView) _openGLView->release();
     delete _console;
     if (_textureCache) _textureCache->release();
+    delete _renderer;
     _scheduler->unscheduleUpdate(_actionManager);
     _eventDispatcher->release();
     _actionManager->release();
@@ -147,8 +155,33 @@ void Director::mainLoop(float dt) {
     _deltaTime = dt;
     if (_nextScene) setNextScene();
     _scheduler->update(dt);
+    drawScene();
     ++_totalFrames;
     PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+Mat4 Director::getProjection() const {
+    const Size size = getWinSize();
+    Mat4 projection;
+    if (size.width <= 0 || size.height <= 0) return projection;
+    projection.m[0] = 2.0f / size.width;
+    projection.m[5] = 2.0f / size.height;
+    projection.m[10] = -1.0f / 1024.0f;
+    projection.m[12] = -1.0f;
+    projection.m[13] = -1.0f;
+    return projection;
+}
+
+void Director::drawScene() {
+    if (!_openGLView || !GL::isContextCurrent()) return;
+    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (_runningScene) {
+        _renderer->setProjection(getProjection());
+        _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+        _renderer->render();
+    }
+    _openGLView->swapBuffers();
 }
 
 void Director::end() {

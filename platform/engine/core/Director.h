@@ -2,6 +2,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -11,6 +12,7 @@ class ActionManager;
 class Console;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
@@ -38,6 +40,10 @@ public:
     // The debug console, made on first use; it listens only when asked to.
     Console* getConsole();
     TextureCache* getTextureCache();
+    Renderer* getRenderer() const { return _renderer; }
+    // The projection the scene is drawn with: design units to clip space,
+    // the origin at the bottom left.
+    Mat4 getProjection() const;
 
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double interval) { _animationInterval = interval; }
@@ -59,7 +65,8 @@ public:
 
     // One frame: switch scenes, advance the scheduler by `dt` seconds (the
     // action manager first, then the other entries, then the functions queued
-    // for the main thread), drain the autorelease pool.
+    // for the main thread), draw when the view's GL context is current (clear,
+    // visit the running scene, render, swap), drain the autorelease pool.
     void mainLoop(float dt);
     // One frame of one animation interval.
     void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
@@ -77,12 +84,14 @@ public:
 private:
     Director();
     void setNextScene();
+    void drawScene();
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
     Console* _console = nullptr;
     TextureCache* _textureCache = nullptr;
+    Renderer* _renderer;
     GLView* _openGLView = nullptr;
     Vector<Scene*> _scenesStack;
     Scene* _runningScene = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/renderer/GLProgram.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ Node::~Node() {
     _children.clear();
     removeAllComponents();
     if (_userObject) _userObject->release();
+    if (_glProgram) _glProgram->release();
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
     _eventDispatcher->release();
@@ -170,6 +172,47 @@ void Node::visitInDrawOrder(const std::function<void(Node*)>& visitor) {
     for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visitInDrawOrder(visitor);
     visitor(this);
     for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visitInDrawOrder(visitor);
+}
+
+namespace {
+
+// parent × the 2D transform `t` taken as a 4x4 matrix.
+Mat4 times_affine(const Mat4& parent, const AffineTransform& t) {
+    const float* p = parent.m;
+    Mat4 out;
+    float* m = out.m;
+    for (int row = 0; row < 4; ++row) {
+        m[row] = p[row] * t.a + p[4 + row] * t.b;
+        m[4 + row] = p[row] * t.c + p[4 + row] * t.d;
+        m[8 + row] = p[8 + row];
+        m[12 + row] = p[row] * t.tx + p[4 + row] * t.ty + p[12 + row];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!_visible) return;
+    const Mat4 transform = times_affine(parentTransform, getNodeToParentAffineTransform());
+    uint32_t flags = parentFlags;
+    if (!(transform == _modelView)) flags |= FLAGS_TRANSFORM_DIRTY;
+    _modelView = transform;
+    if (_children.empty()) {
+        draw(renderer, transform, flags);
+        return;
+    }
+    const std::vector<Node*> sorted = sortedChildren(_children);
+    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
+    for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visit(renderer, transform, flags);
+    draw(renderer, transform, flags);
+    for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visit(renderer, transform, flags);
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    if (program) program->retain();
+    if (_glProgram) _glProgram->release();
+    _glProgram = program;
 }
 
 void Node::getPosition(float* x, float* y) const {

@@ -1,14 +1,12 @@
 #include "engine/platform/Application.h"
 
-#include <GL/glew.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "engine/core/Director.h"
-#include "engine/platform/GLViewImpl.h"
+#include "engine/platform/GLView.h"
 
 namespace engine {
 
@@ -61,7 +59,6 @@ int Application::run() {
     GLView* view = director->getOpenGLView();
     if (!view) return 1;
     view->retain();
-    const bool windowed = dynamic_cast<GLViewImpl*>(view) != nullptr;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point previous;
@@ -70,16 +67,10 @@ int Application::run() {
         const Clock::time_point frameStart = Clock::now();
         view->pollEvents();
         if (view->windowShouldClose()) break;
-        if (windowed) {
-            const Color4F& clear = director->getClearColor();
-            glClearColor(clear.r, clear.g, clear.b, clear.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
         const float dt = firstFrame ? 0.0f : std::chrono::duration<float>(frameStart - previous).count();
         firstFrame = false;
         previous = frameStart;
         director->mainLoop(dt);
-        view->swapBuffers();
 
         const double interval = director->getAnimationInterval();
         if (interval > 0.0)

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "host_debug_runtime.h"
 #include "host_debugger.h"
+#include "host_gl_view.h"
 #include "host_http.h"
 #include "host_input.h"
 #include "host_player_services.h"
@@ -67,6 +68,7 @@ void install_host_api(lua_State* L) {
         {"debug_runtime", host_debug_runtime},
         {"debugger", host_debugger},
         {"http", host_http},
+        {"openGLView", host_open_gl_view},
         {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
         {nullptr, nullptr},
     };
