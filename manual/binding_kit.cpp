@@ -10,7 +10,7 @@ namespace {
 
 // What a failed check raises, in plain values: it outlives the body that threw it.
 struct Failure {
-    enum class Kind : unsigned char { count, types, text } kind;
+    enum class Kind : unsigned char { count, named_count, types, text } kind;
     const char* format;
     const char* name;
     int count;
@@ -19,9 +19,10 @@ struct Failure {
     char text[192];
 };
 
-[[noreturn]] void throw_count(const char* name, int count, int shown, const char* format) {
+[[noreturn]] void throw_count(const char* name, int count, int shown, const char* format,
+                              Failure::Kind kind = Failure::Kind::count) {
     Failure failure;
-    failure.kind = Failure::Kind::count;
+    failure.kind = kind;
     failure.format = format;
     failure.name = name;
     failure.count = count;
@@ -41,6 +42,9 @@ Failure text_failure(const char* format, Args... args) {
     switch (failure.kind) {
     case Failure::Kind::count:
         luaL_error(L, failure.format, failure.name, failure.count, failure.shown);
+        break;
+    case Failure::Kind::named_count:
+        luaL_error(L, failure.format, failure.count, failure.shown);
         break;
     case Failure::Kind::types:
         tolua_error(L, failure.text, &failure.error);
@@ -88,6 +92,11 @@ int Checks::count_between(const char* name, int least, int most, int shown, cons
 
 void Checks::wrong_count(const char* name, int shown, const char* format) const {
     throw_count(name, argc(), shown, format);
+}
+
+void Checks::count_in_text(const char* text, int expected) const {
+    const int n = argc();
+    if (n != expected) throw_count(nullptr, n, expected, text, Failure::Kind::named_count);
 }
 
 void* Checks::self_box(const char* type, const char* name) const {

@@ -72,6 +72,10 @@ public:
     int count_between(const char* name, int least, int most, int shown, const char* format = kCountText) const;
     // The text of a count that none of the body's overloads takes.
     [[noreturn]] void wrong_count(const char* name, int shown, const char* format = kCountText) const;
+    // Exactly `expected` arguments, for a text that names its function and
+    // class itself ("'setMargin' function of LayoutParameter has wrong number
+    // of arguments: %d, was expecting %d\n"): only the two counts are formatted.
+    void count_in_text(const char* text, int expected) const;
 
     // Self of the counted style: a live object of `type` or a class derived
     // from it; anything else (nil, a dead object, another class's user datum)

@@ -12,7 +12,7 @@ const Module audio_engine_module{"ccexp", "lua_engine_audioengine", {}};
 void declare_class_names() {
     static const Module* const modules[] = {
         &core_module,      &experimental_module, &physics_module, &simple_audio_module, &ccb_module,
-        &studio_module,    &csloader_module,     &ui_module,      &extension_module,    &spine_module,
+        &studio_module,    &csloader_module,     &ui_module,      &ui_cc_module,        &extension_module,    &spine_module,
         &the_3d_module,    &audio_engine_module, &physics3d_module, &navmesh_module,
     };
     for (const Module* module : modules)
@@ -32,7 +32,10 @@ int register_simple_audio_auto_bindings(lua_State* L) {
 int register_ccb_auto_bindings(lua_State* L) { return bindings::register_module(L, bindings::ccb_module); }
 int register_studio_auto_bindings(lua_State* L) { return bindings::register_module(L, bindings::studio_module); }
 int register_csloader_auto_bindings(lua_State* L) { return bindings::register_module(L, bindings::csloader_module); }
-int register_ui_auto_bindings(lua_State* L) { return bindings::register_module(L, bindings::ui_module); }
+int register_ui_auto_bindings(lua_State* L) {
+    bindings::register_module(L, bindings::ui_cc_module);
+    return bindings::register_module(L, bindings::ui_module);
+}
 int register_extension_auto_bindings(lua_State* L) {
     return bindings::register_module(L, bindings::extension_module);
 }

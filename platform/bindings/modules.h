@@ -14,6 +14,7 @@ extern const Module ccb_module;
 extern const Module studio_module;
 extern const Module csloader_module;
 extern const Module ui_module;
+extern const Module ui_cc_module;
 extern const Module extension_module;
 extern const Module spine_module;
 extern const Module the_3d_module;

@@ -22,6 +22,8 @@ const Class event_dispatcher_class = declare<EventDispatcher>("cc.EventDispatche
     method<&EventDispatcher_dispatchCustomEvent>("dispatchCustomEvent"),
     method<&EventDispatcher::isEnabled>("isEnabled"),
     method<&EventDispatcher::setEnabled>("setEnabled"),
+    method<&EventDispatcher::addEventListenerWithFixedPriority>("addEventListenerWithFixedPriority"),
+    method<&EventDispatcher::removeEventListener>("removeEventListener"),
 });
 
 }  // namespace bindings::core

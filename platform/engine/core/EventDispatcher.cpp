@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventListenerFocus.h"
 #include "engine/core/EventTouch.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -25,6 +26,8 @@ const char* listenerIdFor(Event::Type type) {
             return EventListenerAcceleration::LISTENER_ID.c_str();
         case Event::Type::MOUSE:
             return EventListenerMouse::LISTENER_ID.c_str();
+        case Event::Type::FOCUS:
+            return EventListenerFocus::LISTENER_ID.c_str();
         default:
             return nullptr;
     }

@@ -2,51 +2,19 @@
 
 #include <sys/types.h>
 
+#include <vector>
+
 #include "engine/base/Vector.h"
-#include "engine/core/Layer.h"
+#include "engine/extension/ScrollView.h"
 
 namespace engine {
+
+class EventListenerTouchOneByOne;
+class Touch;
+
 namespace extension {
 
-class ScrollView;
 class TableView;
-class TableViewCell;
-
-class ScrollViewDelegate {
-public:
-    virtual ~ScrollViewDelegate() = default;
-    virtual void scrollViewDidScroll(ScrollView* view) {}
-    virtual void scrollViewDidZoom(ScrollView* view) {}
-};
-
-// A clipped view onto a larger container that scrolls by its content offset.
-class ScrollView : public Layer {
-public:
-    enum class Direction { NONE = -1, HORIZONTAL = 0, VERTICAL, BOTH };
-
-    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
-    bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
-    bool init() override { return initWithViewSize(Size(200, 200)); }
-
-    void setDelegate(ScrollViewDelegate* delegate) { _delegate = delegate; }
-    ScrollViewDelegate* getDelegate() const { return _delegate; }
-    void setDirection(Direction direction) { _direction = direction; }
-    Direction getDirection() const { return _direction; }
-    const Size& getViewSize() const { return _viewSize; }
-    void setViewSize(const Size& size) { _viewSize = size; }
-    Node* getContainer() const { return _container; }
-    // Tells the delegate it scrolled.
-    void setContentOffset(const Vec2& offset);
-    Vec2 getContentOffset() const;
-    void setZoomScale(float scale);
-    float getZoomScale() const;
-
-protected:
-    Size _viewSize;
-    Node* _container = nullptr;
-    ScrollViewDelegate* _delegate = nullptr;
-    Direction _direction = Direction::BOTH;
-};
 
 class TableViewCell : public Node {
 public:
@@ -61,32 +29,39 @@ private:
     ssize_t _idx = -1;
 };
 
+// What a table view asks for its cells; askCellSize defaults to the one size
+// of every cell.
 class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
-    virtual Size tableCellSizeForIndex(TableView* table, ssize_t idx) { return cellSizeForTable(table); }
+    virtual Size askCellSize(TableView* table, ssize_t idx) { return cellSizeForTable(table); }
     virtual Size cellSizeForTable(TableView* table) { return Size::ZERO; }
-    virtual TableViewCell* tableCellAtIndex(TableView* table, ssize_t idx) = 0;
-    virtual ssize_t numberOfCellsInTableView(TableView* table) = 0;
+    virtual TableViewCell* askCellAtIndex(TableView* table, ssize_t idx) = 0;
+    virtual ssize_t askCellCount(TableView* table) = 0;
 };
 
+// What a table view tells its delegate about its cells, beside its scrolling.
 class TableViewDelegate : public ScrollViewDelegate {
 public:
-    virtual void tableCellTouched(TableView* table, TableViewCell* cell) = 0;
-    virtual void tableCellHighlight(TableView* table, TableViewCell* cell) {}
-    virtual void tableCellUnhighlight(TableView* table, TableViewCell* cell) {}
-    virtual void tableCellWillRecycle(TableView* table, TableViewCell* cell) {}
+    virtual void forwardCellTouched(TableView* table, TableViewCell* cell) = 0;
+    virtual void forwardCellHighlight(TableView* table, TableViewCell* cell) {}
+    virtual void forwardCellUnhighlight(TableView* table, TableViewCell* cell) {}
+    virtual void forwardCellWillRecycle(TableView* table, TableViewCell* cell) {}
 };
 
-// A scroll view of cells that a data source supplies. reloadData asks the
-// data source for the count, each cell's size and each cell, lays the cells
-// out along the direction, and recycles the cells it had.
+// A scroll view of the cells a data source supplies, laid out along the
+// direction (vertically from the bottom up, or from the top down). Only the
+// cells inside the view are asked for; a cell that scrolls out is recycled,
+// and dequeueCell hands it back for reuse. A touch that begins on a cell
+// highlights it; one that ends there touches it; one that drags scrolls.
 class TableView : public ScrollView {
 public:
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
 
     static TableView* create(TableViewDataSource* dataSource, const Size& size);
-    bool initWithViewSize(const Size& size);
+    static TableView* create(TableViewDataSource* dataSource, const Size& size, Node* container);
+    ~TableView() override;
+    bool initWithViewSize(const Size& size, Node* container = nullptr);
 
     void setDataSource(TableViewDataSource* source) { _dataSource = source; }
     TableViewDataSource* getDataSource() const { return _dataSource; }
@@ -98,15 +73,35 @@ public:
     void reloadData();
     TableViewCell* dequeueCell();
     TableViewCell* cellAtIndex(ssize_t idx) const;
-    // Tells the delegate the cell was touched.
-    void touchCell(ssize_t idx);
+
+protected:
+    void contentOffsetChanged() override;
 
 private:
+    bool horizontal() const { return _direction == Direction::HORIZONTAL; }
+    // Where cell idx starts along the direction, in the container.
+    float cellStart(ssize_t idx) const;
+    Vec2 cellPosition(ssize_t idx) const;
+    bool cellVisible(ssize_t idx) const;
+    void recycle(TableViewCell* cell);
+    // Recycles the cells that left the view and asks for those that entered it.
+    void updateCells();
+    ssize_t indexAt(const Vec2& containerPoint) const;
+
+    bool onTouchBegan(Touch* touch);
+    void onTouchMoved(Touch* touch);
+    void onTouchEnded(Touch* touch);
+    void unhighlight();
+
     TableViewDataSource* _dataSource = nullptr;
     TableViewDelegate* _tableViewDelegate = nullptr;
     VerticalFillOrder _fillOrder = VerticalFillOrder::BOTTOM_UP;
+    std::vector<float> _cellEnds;  // the end of each cell along the direction
     Vector<TableViewCell*> _cellsUsed;
     Vector<TableViewCell*> _cellsFreed;
+    EventListenerTouchOneByOne* _touchListener = nullptr;
+    TableViewCell* _touchedCell = nullptr;
+    bool _dragging = false;
 };
 
 }  // namespace extension

@@ -5,8 +5,11 @@
 namespace engine {
 namespace ui {
 
-// A widget that lays out its children.
-class Layout : public Widget {};
+// A widget that holds other widgets.
+class Layout : public Widget {
+public:
+    static Layout* create();
+};
 
 }  // namespace ui
 }  // namespace engine

@@ -32,6 +32,11 @@ int between(lua_State* L, Checks& check) {
     return 1;
 }
 
+int in_text(lua_State* L, Checks& check) {
+    check.count_in_text("'in_text' function of T has %d, not %d\n", 1);
+    return 0;
+}
+
 int overloads(lua_State* L, Checks& check) {
     if (check.argc() == 2) return 0;
     check.wrong_count("t.overloads", 2);
@@ -72,6 +77,7 @@ protected:
         const binding::Function rows[] = {
             {"exact", binding::bound<exact>},     {"one_of", binding::bound<one_of>},
             {"between", binding::bound<between>}, {"overloads", binding::bound<overloads>},
+            {"in_text", binding::bound<in_text>},
             {"node_tag", binding::bound<node_tag>}, {"typed", binding::bound<typed>},
             {"tested_self", binding::bound<tested_self>}, {"unwinds", binding::bound<unwinds>},
             {"asserts", binding::bound<asserts>},
@@ -127,6 +133,8 @@ TEST_F(BindingKitTest, ChecksPassOrRaiseTheirTexts) {
         {"t:one_of(1)", nullptr, "t.one_of has wrong number of arguments: 1, was expecting 2 \n"},
         {"t:between(1, 2, 3)", "3", nullptr},
         {"t:between(1, 2, 3, 4)", nullptr, "t.between takes 4, not 1"},
+        {"t:in_text(1)", "nil", nullptr},
+        {"t:in_text()", nullptr, "'in_text' function of T has 0, not 1\n"},
         {"t:overloads(1, 2)", "nil", nullptr},
         {"t:overloads(1)", nullptr, "t.overloads has wrong number of arguments: 1, was expecting 2\n"},
         {"t.node_tag(node)", "true", nullptr},
