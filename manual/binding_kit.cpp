@@ -164,6 +164,25 @@ void extend_class(lua_State* L, const char* luaType, std::initializer_list<Funct
     lua_pop(L, 1);
 }
 
+void extend_class_properties(lua_State* L, const char* luaType, std::initializer_list<Property> rows) {
+    lua_pushstring(L, luaType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1))
+        for (const Property& row : rows) tolua_variable(L, row.name, row.get, row.set);
+    lua_pop(L, 1);
+}
+
+void set_class_collector(lua_State* L, const char* luaType, lua_CFunction collector) {
+    lua_pushstring(L, luaType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, ".collector");
+        lua_pushcfunction(L, collector);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
 void declare_class(lua_State* L, const ClassDeclaration& declaration, std::initializer_list<Function> rows) {
     declare_lua_class(L, declaration.className, declaration.luaType, declaration.baseLuaType,
                       declaration.cppTypeName, declaration.record, declaration.collector);

@@ -137,6 +137,23 @@ struct ClassDeclaration {
     lua_CFunction collector = nullptr;
 };
 
+// A tolua++ variable: scripts read and assign it as a field of an object.
+// The getter gets (self, name), the setter (self, value).
+struct Property {
+    const char* name;
+    lua_CFunction get;
+    lua_CFunction set;
+};
+
+// Adds each property to the class table registered under `luaType`, in
+// order; a class whose table is missing gets nothing.
+void extend_class_properties(lua_State* L, const char* luaType, std::initializer_list<Property> rows);
+
+// Sets the ".collector" that tolua++ calls with a collected user datum of the
+// class registered under `luaType`, when that datum was registered for
+// collection; a class whose table is missing gets nothing.
+void set_class_collector(lua_State* L, const char* luaType, lua_CFunction collector);
+
 // Declares a new class into the module table on the top of the stack, with
 // its functions.
 void declare_class(lua_State* L, const ClassDeclaration& declaration, std::initializer_list<Function> rows);

@@ -1,6 +1,7 @@
 #include "manual/engine/core_script_extensions.h"
 
 #include "manual/engine/core_class_extensions.h"
+#include "manual/engine/core_extras_registrations.h"
 #include "manual/tolua_fix.h"
 
 namespace {
@@ -31,40 +32,40 @@ constexpr Registration kCoreClassRegistrations[] = {
     register_catmull_rom_to_extensions,                     // 17 cc.CatmullRomTo
     register_bezier_by_extensions,                          // 18 cc.BezierBy
     register_bezier_to_extensions,                          // 19 cc.BezierTo
-    no_extensions_yet,                                      // 20 cc.DrawNode
-    no_extensions_yet,                                      // 21 cc.Sprite
-    no_extensions_yet,                                      // 22 cc.LayerColor
-    no_extensions_yet,                                      // 23 cc.LayerMultiplex
-    no_extensions_yet,                                      // 24 cc.ParticleSystem
-    no_extensions_yet,                                      // 25 cc.FileUtils
-    no_extensions_yet,                                      // 26 cc.UserDefault
+    register_draw_node_extensions,                          // 20 cc.DrawNode
+    register_sprite_extensions,                             // 21 cc.Sprite
+    register_layer_color_extensions,                        // 22 cc.LayerColor
+    register_layer_multiplex_extensions,                    // 23 cc.LayerMultiplex
+    register_particle_system_extensions,                    // 24 cc.ParticleSystem
+    register_file_utils_extensions,                         // 25 cc.FileUtils
+    register_user_default_extensions,                       // 26 cc.UserDefault
     no_extensions_yet,                                      // 27 cc.GLProgram
-    no_extensions_yet,                                      // 28 cc.Texture2D
-    no_extensions_yet,                                      // 29 cc.SpriteBatchNode
+    register_texture2d_extensions,                          // 28 cc.Texture2D
+    register_sprite_batch_node_extensions,                  // 29 cc.SpriteBatchNode
     register_event_listener_keyboard_extensions,            // 30 cc.EventListenerKeyboard
     register_event_listener_touch_one_by_one_extensions,    // 31 cc.EventListenerTouchOneByOne
     register_event_listener_touch_all_at_once_extensions,   // 32 cc.EventListenerTouchAllAtOnce
     register_event_listener_mouse_extensions,               // 33 cc.EventListenerMouse
     register_event_listener_custom_extensions,              // 34 cc.EventListenerCustom
     register_event_listener_acceleration_extensions,        // 35 cc.EventListenerAcceleration
-    no_extensions_yet,                                      // 36 cc.ActionCamera
-    no_extensions_yet,                                      // 37 cc.GridAction
-    no_extensions_yet,                                      // 38 cc.MotionStreak
-    no_extensions_yet,                                      // 39 cc.AtlasNode
-    no_extensions_yet,                                      // 40 cc.ParticleBatchNode
-    no_extensions_yet,                                      // 41 cc.Label
-    no_extensions_yet,                                      // 42 cc.TMXTiledMap
+    register_action_camera_extensions,                      // 36 cc.ActionCamera
+    register_grid_action_extensions,                        // 37 cc.GridAction
+    register_motion_streak_extensions,                      // 38 cc.MotionStreak
+    register_atlas_node_extensions,                         // 39 cc.AtlasNode
+    register_particle_batch_node_extensions,                // 40 cc.ParticleBatchNode
+    register_label_extensions,                              // 41 cc.Label
+    register_tmx_tiled_map_extensions,                      // 42 cc.TMXTiledMap
     no_extensions_yet,                                      // 43 cc.Console
     no_extensions_yet,                                      // 44 cc.GLProgramState
     no_extensions_yet,                                      // 45 cc.OrbitCamera
-    no_extensions_yet,                                      // 46 cc.TMXLayer
+    register_tmx_layer_extensions,                          // 46 cc.TMXLayer
     no_extensions_yet,                                      // 47 cc.Application
     no_extensions_yet,                                      // 48 cc.TextureCache
     no_extensions_yet,                                      // 49 cc.GLView
     no_extensions_yet,                                      // 50 cc.Camera
-    no_extensions_yet,                                      // 51 cc.Properties
-    no_extensions_yet,                                      // 52 cc.AutoPolygon
-    no_extensions_yet,                                      // 53 cc.PolygonInfo
+    register_properties_extensions,                         // 51 cc.Properties
+    register_auto_polygon_extensions,                       // 52 cc.AutoPolygon
+    register_polygon_info_extensions,                       // 53 cc.PolygonInfo
 };
 
 }  // namespace

@@ -91,6 +91,13 @@ inline bool read_arg(lua_State* L, int index, float* out) {
     return true;
 }
 inline bool read_arg(lua_State* L, int index, std::string* out) { return read_std_string(L, index, out); }
+template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+bool read_arg(lua_State* L, int index, T* out) {
+    int value;
+    if (!read_int32(L, index, &value)) return false;
+    *out = static_cast<T>(value);
+    return true;
+}
 
 // Engine value types cross as tables through their conversions.
 #define BINDINGS_RECORD(Type, reader, pusher)                                                    \

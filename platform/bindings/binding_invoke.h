@@ -179,17 +179,29 @@ void dispatch(lua_State* L, const FunctionInfo* info, CallState* state) {
     state->outcome = state->countMatched ? Outcome::BadArguments : Outcome::WrongCount;
 }
 
-// The Lua function; upvalue 1 is its FunctionInfo. Every C++ frame of the call
-// is gone before the bound call ends and before any error is raised.
+// One call of the function that `info` names. Every C++ frame of the call is
+// gone before the bound call ends and before any error is raised.
 template <bool Method, auto... F>
-int entry(lua_State* L) {
-    const auto* info = static_cast<const FunctionInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+int entry_named(lua_State* L, const FunctionInfo* info) {
     CallState state;
     engine::bound_call_enter();
     dispatch<Method, F...>(L, info, &state);
     engine::bound_call_leave(L);
     if (state.outcome == Outcome::Done) return state.results;
     return raise_call_error(L, info, &state);
+}
+
+// The Lua function; upvalue 1 is its FunctionInfo.
+template <bool Method, auto... F>
+int entry(lua_State* L) {
+    return entry_named<Method, F...>(L, static_cast<const FunctionInfo*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+// The same function under a name fixed at build time, for a binding that
+// hand-written code calls directly with its own stack; it takes no defaults.
+template <const FunctionInfo* Info, bool Method, auto... F>
+int named_entry(lua_State* L) {
+    return entry_named<Method, F...>(L, Info);
 }
 
 }  // namespace bindings

@@ -8,8 +8,15 @@ namespace {
 
 using namespace engine::experimental;
 
-const Class tmx_layer_class = declare<TMXLayer>("ccexp.TMXLayer", "cc.Node", {});
-const Class tmx_tiled_map_class = declare<TMXTiledMap>("ccexp.TMXTiledMap", "cc.Node", {});
+const Class tmx_layer_class = declare<TMXLayer>("ccexp.TMXLayer", "cc.Node", {
+    method<&TMXLayer::getLayerName>("getLayerName"),
+    method<&TMXLayer::getLayerSize>("getLayerSize"),
+});
+const Class tmx_tiled_map_class = declare<TMXTiledMap>("ccexp.TMXTiledMap", "cc.Node", {
+    function<&TMXTiledMap::create>("create"),
+    method<&TMXTiledMap::getLayer>("getLayer"),
+    method<&TMXTiledMap::getMapSize>("getMapSize"),
+});
 
 }  // namespace
 

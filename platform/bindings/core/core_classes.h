@@ -57,5 +57,25 @@ extern const Class device_class;
 extern const Class file_utils_class;
 extern const Class gl_program_class;
 extern const Class gl_program_cache_class;
+extern const Class texture2d_class;
+extern const Class sprite_batch_node_class;
+extern const Class draw_node_class;
+extern const Class layer_color_class;
+extern const Class layer_multiplex_class;
+extern const Class motion_streak_class;
+extern const Class atlas_node_class;
+extern const Class particle_system_class;
+extern const Class particle_system_quad_class;
+extern const Class particle_batch_node_class;
+extern const Class user_default_class;
+extern const Class polygon_info_class;
+extern const Class properties_class;
+extern const Class auto_polygon_class;
+extern const Class tmx_layer_class;
+extern const Class tmx_tiled_map_class;
+extern const Class action_camera_class;
+extern const Class grid_action_class;
+extern const Class flip_x3d_class;
+extern const Class reverse_time_class;
 
 }  // namespace bindings::core

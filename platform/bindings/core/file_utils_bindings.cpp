@@ -15,6 +15,7 @@ const Class file_utils_class = declare<FileUtils>("cc.FileUtils", "", {
     method<&FileUtils::isDirectoryExist>("isDirectoryExist"),
     method<&FileUtils::getWritablePath>("getWritablePath"),
     method<&FileUtils::getDefaultResourceRootPath>("getDefaultResourceRootPath"),
+    method<&FileUtils::setWritablePath>("setWritablePath"),
     method<&FileUtils::getStringFromFile>("getStringFromFile"),
 });
 

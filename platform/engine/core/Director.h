@@ -39,6 +39,8 @@ public:
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     // The debug console, made on first use; it listens only when asked to.
     Console* getConsole();
+    // The one texture cache, made on first use: textures of files and of
+    // images named by the caller, released with the Director.
     TextureCache* getTextureCache();
     Renderer* getRenderer() const { return _renderer; }
     // The projection the scene is drawn with: design units to clip space,

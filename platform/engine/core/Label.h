@@ -4,38 +4,54 @@
 
 #include "engine/base/FontDefinition.h"
 #include "engine/core/Node.h"
+#include "engine/core/TTFConfig.h"
 
 namespace engine {
 
-// A text node. Without a font file the text is laid out with a fixed
-// advance: each character is half the font size wide and each line the font
-// size high, so the content size grows with the text (unless dimensions fix it).
+// Text laid out with a TrueType font; its content size is the laid-out text's,
+// or the label's dimensions where they are given.
 class Label : public Node {
 public:
+    // Null when the font cannot be opened.
+    static Label* createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
+                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                TextVAlignment vAlignment = TextVAlignment::TOP);
+    static Label* createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
+    // Laid out with DejaVu Sans whatever `font` names: the player finds no
+    // fonts by name. Where that file does not open, each character is half the
+    // font size wide and each line the font size high.
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
     bool init() override;
 
-    virtual void setString(const std::string& text);
     virtual const std::string& getString() const { return _text; }
+    virtual void setString(const std::string& text);
     void setAlignment(TextHAlignment hAlignment) { _hAlignment = hAlignment; }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    // The label's copy: its custom glyphs point into the label.
+    const TTFConfig& getTTFConfig() const { return _config; }
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
-    const std::string& getSystemFontName() const { return _fontName; }
-    float getSystemFontSize() const { return _fontSize; }
+    const Size& getDimensions() const { return _dimensions; }
+    float getMaxLineWidth() const { return _maxLineWidth; }
+    const std::string& getSystemFontName() const { return _systemFontName; }
+    float getSystemFontSize() const { return _config.fontSize; }
 
 private:
+    bool initWithTTF(const TTFConfig& config, const std::string& text);
     void layOut();
 
     std::string _text;
-    std::string _fontName;
-    float _fontSize = 12.0f;
-    Size _dimensions;
+    TTFConfig _config;
+    std::string _customGlyphs;
+    std::string _systemFontName;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
+    Size _dimensions;
+    float _maxLineWidth = 0;
 };
 
 }  // namespace engine

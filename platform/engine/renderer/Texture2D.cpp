@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Texture2D::initWithImage(const Image* image) {
-    if (!image || image->getWidth() == 0) return false;
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
     _pixelsWide = image->getWidth();
     _pixelsHigh = image->getHeight();
     return true;

@@ -104,8 +104,8 @@ test("engine values cross as tables", function()
   local sprite = cc.Sprite:create()
   expect(rawequal(sprite:setBlendFunc({src = 1, dst = 771}), sprite))
   expect_eq(sprite:getBlendFunc().dst, 771)
-  expect_error(function() sprite:setBlendFunc(1, 771) end,
-               "cc.Sprite:setBlendFunc has wrong number of arguments: 2, was expecting 1 \n")
+  expect_error(function() sprite:setBlendFunc(1, 771, 0) end,
+               "cc.Sprite:setBlendFunc has wrong number of arguments: 3, was expecting 1 \n")
   expect_error(function() sprite:setBlendFunc("x") end, "invalid arguments in function 'lua_engine_Sprite_setBlendFunc'")
 end)
 

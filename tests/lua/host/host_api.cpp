@@ -14,6 +14,7 @@
 #include "host_http.h"
 #include "host_input.h"
 #include "host_player_services.h"
+#include "host_probes.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void install_host_api(lua_State* L) {
         {"http", host_http},
         {"openGLView", host_open_gl_view},
         {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
+        {"drawn", host_drawn},
+        {"live", host_live},
         {nullptr, nullptr},
     };
     // Layers and menus take the view's size when they are made.

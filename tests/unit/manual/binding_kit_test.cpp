@@ -70,6 +70,22 @@ int asserts(lua_State* L, Checks& check) {
     return 0;
 }
 
+int box_size(lua_State* L) {
+    lua_pushnumber(L, static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr))->size);
+    return 1;
+}
+
+int set_box_size(lua_State* L) {
+    static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr))->size = static_cast<float>(lua_tonumber(L, 2));
+    return 0;
+}
+
+int collect_box(lua_State* L) {
+    delete static_cast<TestBox*>(tolua_tousertype(L, 1, nullptr));
+    ++destroyed;
+    return 0;
+}
+
 class BindingKitTest : public RegistryTest {
 protected:
     void SetUp() override {
@@ -201,6 +217,25 @@ TEST_F(BindingKitTest, ADeclaredClassHasItsFunctionsAndItsTypeNames) {
     const std::string* recorded = lua_type_by_cpp_type.lookup(typeid(KitNode));
     ASSERT_NE(nullptr, recorded);
     EXPECT_EQ("Kit", *recorded);
+}
+
+TEST_F(BindingKitTest, APropertyReadsAndAssignsAsAFieldAndACollectorDestroysOnce) {
+    binding::extend_class_properties(L, "cc.AABB", {{"size", box_size, set_box_size}});
+    binding::set_class_collector(L, "cc.AABB", collect_box);
+    binding::set_class_collector(L, "cc.Missing", collect_box);
+    EXPECT_EQ(0, lua_gettop(L));
+    std::string result;
+    EXPECT_EQ("", run("(function() box.size = 3; return box.size end)()", &result));
+    EXPECT_EQ("3", result);
+    EXPECT_EQ(3.0f, box.size);
+
+    destroyed = 0;
+    tolua_pushusertype(L, new TestBox, "cc.AABB");
+    tolua_register_gc(L, lua_gettop(L));
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(1, destroyed);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class PointArray;
+
+// Keeps what a script draws as coloured triangles, line segments and points,
+// in the node's own coordinates, until clear().
+class DrawNode : public Node {
+public:
+    struct Vertex {
+        Vec2 position;
+        Color4F color;
+    };
+    struct Point {
+        Vec2 position;
+        float size;
+        Color4F color;
+    };
+
+    static DrawNode* create();
+
+    void drawPoints(const Vec2* points, unsigned int count, const Color4F& color);
+    void drawPoints(const Vec2* points, unsigned int count, float pointSize, const Color4F& color);
+    // A filled polygon (a fan from its first point) with a border of `borderWidth`.
+    void drawPolygon(const Vec2* verts, int count, const Color4F& fillColor, float borderWidth,
+                     const Color4F& borderColor);
+    void drawSolidPoly(const Vec2* poli, unsigned int numberOfPoints, const Color4F& color);
+    void drawPoly(const Vec2* poli, unsigned int numberOfPoints, bool closePolygon, const Color4F& color);
+    // `segments` straight pieces through the control points.
+    void drawCardinalSpline(PointArray* config, float tension, unsigned int segments, const Color4F& color);
+    void drawCatmullRom(PointArray* points, unsigned int segments, const Color4F& color);
+    void clear();
+
+    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+
+    const std::vector<Vertex>& getTriangles() const { return _triangles; }  // three per triangle
+    const std::vector<Vertex>& getLines() const { return _lines; }          // two per segment
+    const std::vector<Point>& getPoints() const { return _points; }
+
+private:
+    void addLine(const Vec2& from, const Vec2& to, const Color4F& color);
+
+    std::vector<Vertex> _triangles;
+    std::vector<Vertex> _lines;
+    std::vector<Point> _points;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+};
+
+}  // namespace engine
