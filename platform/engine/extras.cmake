@@ -8,8 +8,11 @@ target_sources(platform_engine PRIVATE
   core/AtlasNode.cpp
   core/AutoPolygon.cpp
   core/DrawNode.cpp
+  core/DrawNodeDraw.cpp
   core/GridAction.cpp
   core/LayerColor.cpp
+  core/LayerColorDraw.cpp
+  core/LabelGlyphs.cpp
   core/LayerMultiplex.cpp
   core/MotionStreak.cpp
   core/ParticleBatchNode.cpp
