@@ -15,6 +15,7 @@ add_library(manual_runtime STATIC
   ${dir}/lua_stack.cpp
   ${dir}/lua_stack_call.cpp
   ${dir}/lua_stack_push.cpp
+  ${dir}/one_shot_handler.cpp
   ${dir}/script_cipher_settings.cpp
   ${dir}/script_loader.cpp
   ${dir}/script_print.cpp

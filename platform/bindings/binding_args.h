@@ -14,6 +14,7 @@
 #include "engine/base/Vector.h"
 #include "manual/lua_type_names.h"
 #include "manual/conversions.h"
+#include "manual/navmesh/navmesh_conversions.h"
 #include "manual/scalar_conversions.h"
 #include "manual/tolua_fix.h"
 
@@ -130,6 +131,8 @@ BINDINGS_RECORD(std::vector<unsigned short>, read_ushort_vector, push_ushort_vec
 BINDINGS_RECORD(std::vector<engine::Vec3>, read_vec3_vector, push_vec3_vector)
 using StringMap = std::map<std::string, std::string>;
 BINDINGS_RECORD(StringMap, read_string_map, push_string_map)
+BINDINGS_RECORD(engine::NavMeshAgentParam, read_nav_mesh_agent_param, push_nav_mesh_agent_param)
+BINDINGS_RECORD(engine::OffMeshLinkData, read_off_mesh_link_data, push_off_mesh_link_data)
 
 #undef BINDINGS_RECORD
 
@@ -170,6 +173,18 @@ inline void push_result(lua_State*, void*) {}
 template <class T>
 void push_result(lua_State* L, T* object) {
     push_object(L, lua_name_or<T>("cc.Ref"), object);
+}
+
+// A new value handed to Lua, which frees it through its class's collector.
+template <class T>
+struct Owned {
+    T* value;
+};
+
+template <class T>
+void push_result(lua_State* L, Owned<T> owned) {
+    tolua_pushusertype(L, owned.value, lua_name_or<T>(""));
+    tolua_register_gc(L, lua_gettop(L));
 }
 
 template <class T>

@@ -26,6 +26,9 @@ void push_default(lua_State* L, const DefaultValue& value) {
         case DefaultValue::Kind::Text:
             lua_pushstring(L, value.text);
             break;
+        case DefaultValue::Kind::Nil:
+            lua_pushnil(L);
+            break;
     }
 }
 
@@ -47,7 +50,7 @@ int register_module(lua_State* L, const Module& module) {
     tolua_beginmodule(L, module.module);
     for (const Class* c : module.classes) {
         const char* name = class_name(c->luaType);
-        declare_lua_class(L, name, c->luaType, c->base, c->cppType, c->record);
+        declare_lua_class(L, name, c->luaType, c->base, c->cppType, c->record, c->collector);
         tolua_beginmodule(L, name);
         for (const Member& m : c->members) {
             lua_pushstring(L, m.name);

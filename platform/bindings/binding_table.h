@@ -19,6 +19,7 @@
 // modules are known before any module's members are registered, so a member
 // reads objects of a class that a later module registers.
 
+#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -29,7 +30,7 @@ namespace bindings {
 
 // The value of a trailing argument a call leaves out, as Lua sees it.
 struct DefaultValue {
-    enum class Kind { Boolean, Number, Text };
+    enum class Kind { Boolean, Number, Text, Nil };
     Kind kind = Kind::Number;
     lua_Number number = 0;
     const char* text = nullptr;
@@ -37,6 +38,7 @@ struct DefaultValue {
     constexpr DefaultValue() = default;
     constexpr DefaultValue(bool value) : kind(Kind::Boolean), number(value ? 1 : 0) {}
     constexpr DefaultValue(const char* value) : kind(Kind::Text), text(value) {}
+    constexpr DefaultValue(std::nullptr_t) : kind(Kind::Nil) {}
     template <class T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>, int> = 0>
     constexpr DefaultValue(T value) : number(static_cast<lua_Number>(value)) {}
 };
@@ -85,11 +87,32 @@ struct Class {
     const char** luaName;  // where reads and pushes of the C++ class find luaType
     bool record;           // off keeps the class out of both type-name maps
     std::vector<Member> members;
+    lua_CFunction collector = nullptr;  // frees a user datum Lua owns
 };
 
 template <class T>
 Class declare(const char* luaType, const char* base, std::vector<Member> members, bool record = true) {
     return {luaType, base, typeid(T).name(), &LuaName<T>::value, record, std::move(members)};
+}
+
+template <class T>
+Owned<T> make_owned() {
+    return {new T()};
+}
+
+template <class T>
+int delete_owned(lua_State* L) {
+    delete static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    return 0;
+}
+
+// A value class that Lua owns: "new" makes one, which the class's collector deletes.
+template <class T>
+Class declare_value(const char* luaType, std::vector<Member> members) {
+    members.insert(members.begin(), function<&make_owned<T>>("new"));
+    Class c = declare<T>(luaType, "", std::move(members));
+    c.collector = &delete_owned<T>;
+    return c;
 }
 
 struct Module {

@@ -6,8 +6,6 @@ namespace bindings {
 
 // Modules that bind no class of their own yet.
 const Module csloader_module{"cc", "lua_engine_csloader", {}};
-const Module the_3d_module{"cc", "lua_engine_3d", {}};
-const Module audio_engine_module{"ccexp", "lua_engine_audioengine", {}};
 
 void declare_class_names() {
     static const Module* const modules[] = {

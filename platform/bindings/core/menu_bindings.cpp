@@ -1,5 +1,10 @@
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
+#include "engine/core/MenuItemFont.h"
+#include "engine/core/MenuItemImage.h"
+#include "engine/core/MenuItemLabel.h"
+#include "engine/core/MenuItemSprite.h"
+#include "engine/core/MenuItemToggle.h"
 #include "platform/bindings/core/core_classes.h"
 
 namespace bindings::core {
@@ -14,6 +19,27 @@ const Class menu_item_class = declare<MenuItem>("cc.MenuItem", "cc.Node", {
     method<&MenuItem::isSelected>("isSelected"),
     method<&MenuItem::setEnabled>("setEnabled"),
     method<&MenuItem::isEnabled>("isEnabled"),
+});
+const Class menu_item_label_class = declare<MenuItemLabel>("cc.MenuItemLabel", "cc.MenuItem", {
+    method<&MenuItemLabel::getLabel>("getLabel"),
+    method<&MenuItemLabel::setLabel>("setLabel"),
+});
+const Class menu_item_font_class = declare<MenuItemFont>("cc.MenuItemFont", "cc.MenuItemLabel", {
+    function<&MenuItemFont::setFontSize>("setFontSize"),
+    function<&MenuItemFont::getFontSize>("getFontSize"),
+    method<&MenuItemFont::getString>("getString"),
+});
+const Class menu_item_sprite_class = declare<MenuItemSprite>("cc.MenuItemSprite", "cc.MenuItem", {
+    method<&MenuItemSprite::getNormalImage>("getNormalImage"),
+    method<&MenuItemSprite::getSelectedImage>("getSelectedImage"),
+    method<&MenuItemSprite::getDisabledImage>("getDisabledImage"),
+});
+const Class menu_item_image_class = declare<MenuItemImage>("cc.MenuItemImage", "cc.MenuItemSprite", {});
+const Class menu_item_toggle_class = declare<MenuItemToggle>("cc.MenuItemToggle", "cc.MenuItem", {
+    method<&MenuItemToggle::addSubItem>("addSubItem"),
+    method<&MenuItemToggle::getSelectedIndex>("getSelectedIndex"),
+    method<&MenuItemToggle::setSelectedIndex>("setSelectedIndex"),
+    method<&MenuItemToggle::getSelectedItem>("getSelectedItem"),
 });
 const Class menu_class = declare<Menu>("cc.Menu", "cc.Layer", {
     function<&Menu::createWithArray>("createWithArray"),

@@ -208,11 +208,11 @@ void EventDispatcher::dispatchEvent(Event* event) {
     if (event->getType() == Event::Type::TOUCH) {
         dispatchTouchEvent(static_cast<EventTouch*>(event));
     } else {
+        // A custom event is heard by its name, the empty name included.
+        const bool custom = event->getType() == Event::Type::CUSTOM;
         const char* id = listenerIdFor(event->getType());
-        const std::string listenerID =
-            event->getType() == Event::Type::CUSTOM ? static_cast<EventCustom*>(event)->getEventName()
-                                                    : std::string(id ? id : "");
-        if (!listenerID.empty())
+        const std::string listenerID = custom ? static_cast<EventCustom*>(event)->getEventName() : std::string(id ? id : "");
+        if (custom || id)
             for (EventListener* listener : orderedListeners(listenerID)) {
                 if (!isActive(listener)) continue;
                 event->setCurrentTarget(listener->getAssociatedNode());

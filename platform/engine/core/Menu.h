@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Layer.h"
 
@@ -27,6 +28,13 @@ public:
     void addChild(Node* child, int zOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup) override;
 
+    // Lays the items out centred on the menu: count i of `rows` items side by
+    // side in row i, rows from the top down.
+    void alignItemsInColumnsWithArray(const ValueVector& rows);
+    // The same by columns: count i of `columns` items one above the other in
+    // column i, columns from left to right.
+    void alignItemsInRowsWithArray(const ValueVector& columns);
+
     virtual void setEnabled(bool enabled) { _enabled = enabled; }
     virtual bool isEnabled() const { return _enabled; }
     State getState() const { return _state; }
@@ -39,6 +47,10 @@ public:
     virtual void onTouchCancelled(Touch* touch, Event* event);
 
 protected:
+    // The items in groups of the given counts; false (an assertion) when the
+    // counts are not positive or do not add up to the number of items.
+    bool groupItems(const ValueVector& counts, std::vector<std::vector<Node*>>* groups) const;
+
     // The enabled, visible item under the touch, topmost first.
     MenuItem* getItemForTouch(Touch* touch) const;
 

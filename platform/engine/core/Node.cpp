@@ -8,6 +8,7 @@
 #include "engine/base/ScriptSupport.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
@@ -286,6 +287,17 @@ Rect Node::getBoundingBox() const {
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+void Node::setPosition3D(const Vec3& position) {
+    setPosition(position.x, position.y);
+    _positionZ = position.z;
 }
 
 void Node::sendNodeEvent(int action) {

@@ -23,6 +23,7 @@ class EventDispatcher;
 class GLProgram;
 class PhysicsBody;
 class Renderer;
+class Scene;
 class Scheduler;
 
 // A node of the scene graph. A parent holds one reference on each child; a
@@ -64,6 +65,8 @@ public:
     virtual const Vector<Node*>& getChildren() const { return _children; }
     virtual ssize_t getChildrenCount() const { return _children.size(); }
     virtual Node* getParent() const { return _parent; }
+    // The scene at the root of the node's tree, or null.
+    Scene* getScene() const;
     virtual void setParent(Node* parent) { _parent = parent; }
     // Visits this subtree in drawing order: children with a negative local Z
     // order, the node itself, then the other children (each group by Z order,
@@ -105,6 +108,11 @@ public:
         movePhysicsBody();
     }
     virtual float getPositionY() const { return _position.y; }
+    // The 3D position: the 2D position with a depth of its own.
+    virtual void setPosition3D(const Vec3& position);
+    virtual Vec3 getPosition3D() const { return Vec3(_position.x, _position.y, _positionZ); }
+    virtual void setPositionZ(float z) { _positionZ = z; }
+    virtual float getPositionZ() const { return _positionZ; }
     virtual void setContentSize(const Size& size) { _contentSize = size; }
     virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
@@ -224,6 +232,7 @@ protected:
     float _globalZOrder = 0.0f;
     unsigned int _orderOfArrival = 0;
     Vec2 _position;
+    float _positionZ = 0.0f;
     Size _contentSize;
     Vec2 _anchorPoint;
     bool _ignoreAnchorPointForPosition = false;

@@ -50,7 +50,9 @@ bool Scene::initWithPhysics() {
     if (!init()) return false;
     _physicsWorld = std::make_unique<PhysicsWorld>(this);
     hold(_physics3DWorld, Physics3DWorld::create());
-    return _physics3DWorld != nullptr;
+    if (!_physics3DWorld) return false;
+    schedule([this](float dt) { _physics3DWorld->stepSimulate(dt); }, 0.0f, "physics3d");
+    return true;
 }
 
 void Scene::onEnter() {
@@ -59,7 +61,13 @@ void Scene::onEnter() {
 }
 
 void Scene::setPhysics3DDebugCamera(Camera* camera) { hold(_physics3DDebugCamera, camera); }
-void Scene::setNavMesh(NavMesh* navMesh) { hold(_navMesh, navMesh); }
+void Scene::setNavMesh(NavMesh* navMesh) {
+    hold(_navMesh, navMesh);
+    if (_navMesh)
+        schedule([this](float dt) { _navMesh->update(dt); }, 0.0f, "navmesh");
+    else
+        unschedule("navmesh");
+}
 void Scene::setNavMeshDebugCamera(Camera* camera) { hold(_navMeshDebugCamera, camera); }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 local scene = cc.Scene:create()
 local node = cc.Node:create()
 local scheduler = cc.Director:getInstance():getScheduler()
+local layer = cc.Layer:create()
+local touches = cc.EventListenerTouchOneByOne:create()
 local f = function() end
 
 local function ends_with(text, tail) return text:sub(-#tail) == tail end
@@ -32,6 +34,28 @@ test("failures raise their fixed texts", function()
     {function() scene:setNavMesh(5) end, "invalid arguments in function 'lua_engine_Scene_setNavMesh'"},
     {function() scene:setNavMeshDebugCamera(node) end,
      "invalid arguments in function 'lua_engine_Scene_setNavMeshDebugCamera'"},
+    {function() layer:registerScriptTouchHandler(f, true, 1, true, 5) end,
+     "cc.Layer:registerScriptTouchHandler has wrong number of arguments: 5, was expecting 1\n"},
+    {function() layer:setTouchEnabled() end, "cc.Layer:setTouchEnabled has wrong number of arguments: 0, was expecting 1\n"},
+    {function() layer:isTouchEnabled(1) end, "cc.Layer:isTouchEnabled has wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.EventListenerKeyboard:create(1) end,
+     "cc.EventListenerKeyboard:create has wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.EventListenerCustom:create("x") end,
+     "cc.EventListenerCustom:create has wrong number of arguments: 1, was expecting 2\n"},
+    {function() touches:registerScriptHandler(f) end,
+     "cc.EventListenerTouchOneByOne:registerScriptHandler has wrong number of arguments: 1, was expecting 2\n"},
+    {function() touches:clone(1) end, "cc.EventListenerTouchOneByOne:clone has wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.MenuItemImage:create("a.png") end,
+     "cc.MenuItemImage:create has wrong number of arguments: 1, was expecting 0\n"},
+    {function() cc.MenuItemSprite:create(node) end,
+     "cc.MenuItemSprite:create has wrong number of arguments: 1, was expecting 3\n"},
+    {function() cc.MenuItemToggle:create() end,
+     "cc.MenuItemToggle:create has wrong number of arguments: 0, was expecting 1\n"},
+    {function() cc.Menu.create() end, "create wrong number of arguments: -1, was expecting 0\n"},
+    {function() cc.Menu:create():alignItemsInRows() end,
+     "'alignItemsInRows' has wrong number of arguments in tolua_engine_Menu_alignItemsInRows: 0, was expecting 1\n"},
+    {function() cc.MenuItem:create():registerScriptTapHandler(f, 1) end,
+     "cc.MenuItem:registerScriptTapHandler has wrong number of arguments: 2, was expecting 1\n"},
   }
   for i, case in ipairs(cases) do
     local err = expect_error(case[1], nil, "case " .. i)
@@ -49,6 +73,10 @@ test("a self that is no live object of the class raises before the count is chec
     {function() dead:getPosition() end, "cc.Node:getPosition"},
     {function() cc.Scene.getNavMesh(node) end, "cc.Scene:getNavMesh"},
     {function() cc.Scheduler.scheduleScriptFunc(node) end, "cc.Scheduler:scheduleScriptFunc"},
+    {function() cc.Layer.isTouchEnabled(nil) end, "cc.Layer:isTouchEnabled"},
+    {function() cc.Layer.setTouchMode(node, 1) end, "cc.Layer:setTouchMode"},
+    {function() cc.EventListenerMouse.clone(touches) end, "cc.EventListenerMouse:clone"},
+    {function() cc.MenuItem.registerScriptTapHandler(layer, f) end, "cc.MenuItem:registerScriptTapHandler"},
   }
   for i, case in ipairs(cases) do
     local err = expect_error(case[1], nil, "case " .. i)
@@ -71,6 +99,25 @@ test("the hand-written functions sit in their class tables", function()
     ["cc.CatmullRomTo"] = {"create"},
     ["cc.BezierBy"] = {"create"},
     ["cc.BezierTo"] = {"create"},
+    ["cc.Layer"] = {"registerScriptTouchHandler", "unregisterScriptTouchHandler", "registerScriptKeypadHandler",
+                    "unregisterScriptKeypadHandler", "registerScriptAccelerateHandler",
+                    "unregisterScriptAccelerateHandler", "setTouchEnabled", "isTouchEnabled", "setTouchMode",
+                    "getTouchMode", "setSwallowsTouches", "isSwallowsTouches", "setKeyboardEnabled",
+                    "isKeyboardEnabled", "setAccelerometerEnabled", "isAccelerometerEnabled",
+                    "setAccelerometerInterval"},
+    ["cc.MenuItem"] = {"registerScriptTapHandler", "unregisterScriptTapHandler"},
+    ["cc.MenuItemImage"] = {"create"},
+    ["cc.MenuItemLabel"] = {"create"},
+    ["cc.MenuItemFont"] = {"create"},
+    ["cc.MenuItemSprite"] = {"create"},
+    ["cc.MenuItemToggle"] = {"create"},
+    ["cc.Menu"] = {"create", "alignItemsInRows", "alignItemsInColumns"},
+    ["cc.EventListenerKeyboard"] = {"create", "registerScriptHandler", "clone"},
+    ["cc.EventListenerTouchOneByOne"] = {"create", "registerScriptHandler", "clone"},
+    ["cc.EventListenerTouchAllAtOnce"] = {"create", "registerScriptHandler", "clone"},
+    ["cc.EventListenerMouse"] = {"create", "registerScriptHandler", "clone"},
+    ["cc.EventListenerCustom"] = {"create"},
+    ["cc.EventListenerAcceleration"] = {"create"},
   }
   local registry = debug.getregistry()
   for class, names in pairs(rows) do

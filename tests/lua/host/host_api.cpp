@@ -65,6 +65,7 @@ void install_host_api(lua_State* L) {
         {"log", host_log},
         {"touch", host_touch},
         {"key", host_key},
+        {"mouse", host_mouse},
         {"accelerate", host_accelerate},
         {"debug_runtime", host_debug_runtime},
         {"debugger", host_debugger},

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
+#include "engine/core/EventMouse.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GLView.h"
 
@@ -34,6 +35,25 @@ int host_key(lua_State* L) {
     const bool pressed = lua_toboolean(L, 2);
     engine::EventKeyboard event(code, pressed);
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    return 0;
+}
+
+int host_mouse(lua_State* L) {
+    using Type = engine::EventMouse::MouseEventType;
+    static const char* const types[] = {"down", "up", "move", "scroll", nullptr};
+    static const Type codes[] = {Type::MOUSE_DOWN, Type::MOUSE_UP, Type::MOUSE_MOVE, Type::MOUSE_SCROLL};
+    const Type type = codes[luaL_checkoption(L, 1, nullptr, types)];
+    const float x = static_cast<float>(luaL_checknumber(L, 2));
+    const float y = static_cast<float>(luaL_checknumber(L, 3));
+    const auto button = static_cast<engine::EventMouse::MouseButton>(luaL_optinteger(L, 4, -1));
+    ensure_headless_view();
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 cursor =
+        director->convertToGL(director->getOpenGLView()->frameToDesign(engine::Vec2(x, y)));
+    engine::EventMouse event(type);
+    event.setCursorPosition(cursor.x, cursor.y);
+    event.setMouseButton(button);
+    director->getEventDispatcher()->dispatchEvent(&event);
     return 0;
 }
 

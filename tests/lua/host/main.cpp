@@ -7,6 +7,7 @@
 // is "N passed, N failed"; the exit status is 0 when every test passed and
 // FILE itself ran without a script error.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     capture_engine_log();
+    // Sounds play and end in real time on OpenAL Soft's null output when the
+    // machine has no sound device.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     // As the application delegate sets it before the runtime comes up.
     engine::Director::getInstance()->setAnimationInterval(1.0f / 30);
     engine::FileUtils::getInstance()->addSearchPath(file.parent_path().string(), true);

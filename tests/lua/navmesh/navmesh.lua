@@ -1,0 +1,98 @@
+-- Agents on a navigation mesh built from a flat floor: their parameters as
+-- tables, move with and without a function, and the node that walks.
+local handlers = require("handler_functions")
+
+local scene = cc.Scene:createWithPhysics()
+cc.Director:getInstance():runWithScene(scene)
+host.step(1)
+
+test("agent parameters read from tables", function()
+  local p = cc.NavMeshAgent:create({radius = 1}):getNavMeshAgentParam()
+  expect_near(p.collisionQueryRange, 12, 1e-5)
+  expect_near(p.pathOptimizationRange, 30, 1e-5)
+  p = cc.NavMeshAgent:create({}):getNavMeshAgentParam()
+  expect_near(p.radius, 0.6, 1e-6)
+  expect_near(p.collisionQueryRange, 7.2, 1e-5)
+  expect_near(p.pathOptimizationRange, 18, 1e-5)
+  expect_eq(p.height, 2)
+  expect_eq(p.maxAcceleration, 8)
+  expect_near(p.maxSpeed, 3.5, 1e-6)
+  expect_eq(p.separationWeight, 2)
+  expect_eq(p.updateFlags, 27)
+  expect_eq(p.obstacleAvoidanceType, 3)
+  expect_eq(p.queryFilterType, 0)
+  p = cc.NavMeshAgent:create({updateFlags = 300.7, maxSpeed = "5", height = "tall", queryFilterType = -1}):getNavMeshAgentParam()
+  expect_eq(p.updateFlags, 44)
+  expect_eq(p.maxSpeed, 5, "a numeric string counts")
+  expect_eq(p.height, 2, "a text that is no number takes the default")
+  expect_eq(p.queryFilterType, 255)
+  expect_error(function() cc.NavMeshAgent:create(5) end, "invalid arguments in function 'lua_engine_navmesh_NavMeshAgent_create'")
+end)
+
+test("a mesh needs both files and something walkable", function()
+  expect(cc.NavMesh:create("floor.obj", "no_links.txt"))
+  expect(cc.NavMesh:create("floor.obj", "one_link.txt"))
+  expect_eq(cc.NavMesh:create("floor.obj", "missing.txt"), nil)
+  expect_eq(cc.NavMesh:create("missing.obj", "no_links.txt"), nil)
+end)
+
+test("move returns the agent; only the newest function runs and the node walks", function()
+  scene:setNavMesh(cc.NavMesh:create("floor.obj", "no_links.txt"))
+  local agent = cc.NavMeshAgent:create({radius = 0.5, maxSpeed = 4})
+  local node = cc.Node:create()
+  node:setPosition3D({x = -6, y = 0, z = -6})
+  node:addComponent(agent)
+  scene:addChild(node)
+
+  expect(rawequal(agent:move({x = 0, y = 0, z = 0}), agent))
+  local first = function() error("the replaced function ran") end
+  local calls, last = 0, nil
+  local second = function(a, seconds)
+    expect(rawequal(a, agent))
+    calls, last = calls + 1, seconds
+  end
+  agent:move({x = 6, y = 0, z = 6}, first)
+  expect(rawequal(agent:move({x = 6, y = 0, z = 6}, second), agent))
+  expect(not handlers.stored(first), "the replaced function is released")
+
+  host.step(60, 1 / 60)
+  expect(calls > 0)
+  expect_near(last, calls / 60, 1e-3, "the seconds since move")
+  local p = node:getPosition3D()
+  expect(p.x > -5 and p.z > -5, "the node moved toward the target")
+  host.step(300, 1 / 60)
+  p = node:getPosition3D()
+  expect_near(p.x, 6, 0.3)
+  expect_near(p.z, 6, 0.3)
+  local settled = calls
+  host.step(10, 1 / 60)
+  expect_eq(calls, settled, "an agent at its target calls no more")
+
+  expect_error(function() agent:move() end, "cc.NavMeshAgent:move has wrong number of arguments: 0, was expecting 1 \n")
+  expect_error(function() agent:move(5) end, "invalid arguments in function 'lua_engine_navmesh_NavMeshAgent_move'")
+  local link = agent:getCurrentOffMeshLinkData()
+  expect_eq(link.startPosition.x, 0)
+  expect_eq(link.endPosition.z, 0)
+  node:removeFromParent()
+end)
+
+test("an agent crosses a gap by its off-mesh link and reports the link", function()
+  scene:setNavMesh(cc.NavMesh:create("gap.obj", "gap_link.txt"))
+  local agent = cc.NavMeshAgent:create({radius = 0.5, maxSpeed = 4})
+  local node = cc.Node:create()
+  node:setPosition3D({x = -6, y = 0, z = 0})
+  node:addComponent(agent)
+  scene:addChild(node)
+  agent:move({x = 6, y = 0, z = 0})
+  local linked = false
+  for _ = 1, 300 do
+    host.step(1, 1 / 60)
+    linked = linked or agent:isOnOffMeshLink()
+  end
+  expect(linked, "the agent went over the link")
+  local link = agent:getCurrentOffMeshLinkData()
+  expect_near(link.startPosition.x, -2, 1e-4)
+  expect_near(link.endPosition.x, 2, 1e-4)
+  expect_near(node:getPosition3D().x, 6, 0.3)
+  node:removeFromParent()
+end)
