@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <thread>
@@ -75,6 +76,21 @@ bool X11Session::windowSize(unsigned long window, int& width, int& height) const
     width = attributes.width;
     height = attributes.height;
     return true;
+}
+
+bool X11Session::movePointer(unsigned long window, int x, int y) const {
+    int left = 0, top = 0;
+    if (!windowPosition(window, left, top)) return false;
+    const bool moved = XTestFakeMotionEvent(_display, DefaultScreen(_display), left + x, top + y, CurrentTime) != 0;
+    XSync(_display, False);
+    return moved;
+}
+
+bool X11Session::leftButton(bool pressed) const {
+    if (!_display) return false;
+    const bool sent = XTestFakeButtonEvent(_display, 1, pressed ? True : False, CurrentTime) != 0;
+    XSync(_display, False);
+    return sent;
 }
 
 bool X11Session::pixel(unsigned long window, int x, int y, Rgb& colour) const {
