@@ -1,13 +1,12 @@
 #include "engine/core/DrawNode.h"
 #include "engine/renderer/GLProgram.h"
-#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Vertex.h"
 
 namespace engine {
 
 void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR);
+    GLProgram* program = programOrBuiltIn(GLProgram::SHADER_NAME_POSITION_COLOR);
     if (!program) return;
     _triangleVertices.clear();
     for (const Vertex& v : _triangles)

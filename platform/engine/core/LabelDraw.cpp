@@ -1,6 +1,5 @@
 #include "engine/core/Label.h"
 #include "engine/renderer/GLProgram.h"
-#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/Vertex.h"
@@ -10,7 +9,7 @@ namespace engine {
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!_glyphs) return;
     const unsigned int name = _glyphs->getName();
-    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_A8_COLOR);
+    GLProgram* program = programOrBuiltIn(GLProgram::SHADER_NAME_POSITION_TEXTURE_A8_COLOR);
     if (!name || !program) return;
     const Color4B color(255, 255, 255, _opacity);
     const float width = _contentSize.width, height = _contentSize.height;

@@ -1,13 +1,12 @@
 #include "engine/core/LayerColor.h"
 #include "engine/renderer/GLProgram.h"
-#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Vertex.h"
 
 namespace engine {
 
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR);
+    GLProgram* program = programOrBuiltIn(GLProgram::SHADER_NAME_POSITION_COLOR);
     if (!program) return;
     // The layer's blend takes straight colour, its alpha times the opacity.
     const Color4B color(_color.r, _color.g, _color.b, static_cast<uint8_t>(_color.a * _opacity / 255));

@@ -13,6 +13,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
 
 namespace engine {
 
@@ -216,6 +217,11 @@ void Node::setGLProgram(GLProgram* program) {
     _glProgram = program;
 }
 
+GLProgram* Node::programOrBuiltIn(const char* name) {
+    if (!_glProgram) setGLProgram(GLProgramCache::getInstance()->getGLProgram(name));
+    return _glProgram;
+}
+
 void Node::getPosition(float* x, float* y) const {
     *x = _position.x;
     *y = _position.y;
@@ -257,7 +263,8 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
     Vec2 origin = _position;
     if (_ignoreAnchorPointForPosition) origin += anchor;
     const float radians = -_rotation * static_cast<float>(M_PI) / 180.0f;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float cosine = _rotation == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = _rotation == 0.0f ? 0.0f : std::sin(radians);
     const float a = _scaleX * cosine, b = _scaleX * sine, c = -_scaleY * sine, d = _scaleY * cosine;
     const AffineTransform own{a, b, c, d, origin.x - (a * anchor.x + c * anchor.y),
                               origin.y - (b * anchor.x + d * anchor.y)};

@@ -163,6 +163,9 @@ public:
     // Holds a reference on the program; null leaves the node without one.
     virtual void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return _glProgram; }
+    // The node's program, the named built-in one from the first draw on when
+    // it has none; null while no context is current.
+    GLProgram* programOrBuiltIn(const char* name);
 
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();

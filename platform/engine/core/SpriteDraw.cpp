@@ -1,6 +1,5 @@
 #include "engine/core/Sprite.h"
 #include "engine/renderer/GLProgram.h"
-#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/Vertex.h"
@@ -10,7 +9,7 @@ namespace engine {
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!_texture) return;
     const unsigned int name = _texture->getName();
-    GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
+    GLProgram* program = programOrBuiltIn(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
     if (!name || !program) return;
     const float texWidth = static_cast<float>(_texture->getPixelsWide());
     const float texHeight = static_cast<float>(_texture->getPixelsHigh());

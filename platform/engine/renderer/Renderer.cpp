@@ -48,9 +48,12 @@ void Renderer::addCommand(RenderCommand* command) { _queue.push_back(command); }
 void Renderer::render() {
     _drawCount = 0;
     if (GL::isContextCurrent()) {
-        std::stable_sort(_queue.begin(), _queue.end(), [](const RenderCommand* a, const RenderCommand* b) {
+        const auto byGlobalOrder = [](const RenderCommand* a, const RenderCommand* b) {
             return a->getGlobalOrder() < b->getGlobalOrder();
-        });
+        };
+        // Most frames share one global Z: nothing to move.
+        if (!std::is_sorted(_queue.begin(), _queue.end(), byGlobalOrder))
+            std::stable_sort(_queue.begin(), _queue.end(), byGlobalOrder);
         for (RenderCommand* command : _queue) {
             switch (command->getType()) {
             case RenderCommand::Type::QUADS: addQuads(*static_cast<QuadCommand*>(command)); break;
