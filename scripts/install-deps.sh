@@ -12,7 +12,7 @@ packages=(
   libglew-dev libglfw3-dev libgl1-mesa-dri libxxhash-dev libpng-dev libfreetype-dev libtinyxml2-dev
   libchipmunk-dev
   libopenal-dev libsndfile1-dev libtinyobjloader-dev
-  libgtest-dev libgmock-dev lua-cjson fonts-dejavu-core libxtst-dev
+  libgtest-dev libgmock-dev lua-cjson fonts-dejavu-core
   xvfb xauth libx11-dev
   libbullet-dev librecast-dev
 )

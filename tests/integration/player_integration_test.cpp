@@ -268,14 +268,14 @@ TEST_F(Player, TheExampleShowsItsTileShapeAndGreetingAndTheTileFollowsADrag) {
         }
     EXPECT_GT(white, 10) << "the greeting's glyphs";
 
-    ASSERT_TRUE(x11.movePointer(window, view.x(240), view.y(320)));
-    ASSERT_TRUE(x11.leftButton(true));
+    ASSERT_TRUE(x11.dragPointer(window, view.x(240), view.y(320)));
+    ASSERT_TRUE(x11.leftButton(window, view.x(240), view.y(320), true));
     for (int step = 1; step <= 8; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(x11.movePointer(window, view.x(240 + step * 20), view.y(320 - step * 15)));
+        ASSERT_TRUE(x11.dragPointer(window, view.x(240 + step * 20), view.y(320 - step * 15)));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(x11.leftButton(false));
+    ASSERT_TRUE(x11.leftButton(window, view.x(400), view.y(200), false));
     EXPECT_TRUE(shows(400, 200, 255, 160, 0)) << "the dragged tile";
     EXPECT_TRUE(shows(240, 320, EXAMPLE_RED, EXAMPLE_GREEN, EXAMPLE_BLUE)) << "where the tile was";
     EXPECT_TRUE(player.running());

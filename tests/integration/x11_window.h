@@ -38,10 +38,12 @@ public:
     // The colour of the window's pixel at (x, y), from the screen's contents.
     bool pixel(unsigned long window, int x, int y, Rgb& colour) const;
 
-    // The pointer, as the X server's test extension moves it: to the window
-    // point (x, y), and the left button pressed or released there.
-    bool movePointer(unsigned long window, int x, int y) const;
-    bool leftButton(bool pressed) const;
+    // Pointer events sent to the window itself, so that no other window
+    // over it takes them, with the real pointer moved along: a move to the
+    // window point (x, y) with the left button held, and the left button
+    // pressed or released there.
+    bool dragPointer(unsigned long window, int x, int y) const;
+    bool leftButton(unsigned long window, int x, int y, bool pressed) const;
 
     // Sends the window manager's close request (WM_DELETE_WINDOW).
     bool requestClose(unsigned long window) const;
