@@ -2,6 +2,7 @@
 
 #include "engine/lua_bindings/auto_bindings.h"
 #include "manual/3d/3d_extensions.h"
+#include "manual/3d/3d_value_types.h"
 #include "manual/binding_kit.h"
 
 int register_3d_script_extensions(lua_State* L) {
@@ -13,5 +14,6 @@ int register_3d_script_extensions(lua_State* L) {
 }
 
 int register_3d_script_module(lua_State* L) {
-    return binding::register_into_global_table(L, {register_3d_auto_bindings, register_3d_script_extensions});
+    return binding::register_into_global_table(
+        L, {register_3d_auto_bindings, register_3d_script_extensions, register_3d_value_types});
 }

@@ -2,6 +2,7 @@
 
 #include "manual/engine/core_class_extensions.h"
 #include "manual/engine/core_extras_registrations.h"
+#include "manual/engine/view_class_extensions.h"
 #include "manual/tolua_fix.h"
 
 namespace {
@@ -55,14 +56,14 @@ constexpr Registration kCoreClassRegistrations[] = {
     register_particle_batch_node_extensions,                // 40 cc.ParticleBatchNode
     register_label_extensions,                              // 41 cc.Label
     register_tmx_tiled_map_extensions,                      // 42 cc.TMXTiledMap
-    no_extensions_yet,                                      // 43 cc.Console
-    no_extensions_yet,                                      // 44 cc.GLProgramState
-    no_extensions_yet,                                      // 45 cc.OrbitCamera
+    register_console_extensions,                            // 43 cc.Console
+    register_gl_program_state_extensions,                   // 44 cc.GLProgramState
+    register_orbit_camera_extensions,                       // 45 cc.OrbitCamera
     register_tmx_layer_extensions,                          // 46 cc.TMXLayer
-    no_extensions_yet,                                      // 47 cc.Application
-    no_extensions_yet,                                      // 48 cc.TextureCache
-    no_extensions_yet,                                      // 49 cc.GLView
-    no_extensions_yet,                                      // 50 cc.Camera
+    register_application_extensions,                        // 47 cc.Application
+    register_texture_cache_extensions,                      // 48 cc.TextureCache
+    register_gl_view_extensions,                            // 49 cc.GLView
+    register_camera_extensions,                             // 50 cc.Camera
     register_properties_extensions,                         // 51 cc.Properties
     register_auto_polygon_extensions,                       // 52 cc.AutoPolygon
     register_polygon_info_extensions,                       // 53 cc.PolygonInfo
@@ -75,15 +76,3 @@ int register_core_script_extensions(lua_State* L) {
     for (Registration registration : kCoreClassRegistrations) registration(L);
     return 0;
 }
-
-int register_utils_module(lua_State* L) {
-    if (!L) return 0;
-    toluafix_open(L);
-    tolua_module(L, "cc", 0);
-    tolua_beginmodule(L, "cc");
-    tolua_module(L, "utils", 0);
-    tolua_endmodule(L);
-    return 0;
-}
-
-int register_math_functions(lua_State*) { return 0; }

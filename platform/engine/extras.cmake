@@ -5,6 +5,7 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(ENGINE_TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 target_sources(platform_engine PRIVATE
   core/ActionCamera.cpp
+  core/OrbitCamera.cpp
   core/AtlasNode.cpp
   core/AutoPolygon.cpp
   core/DrawNode.cpp

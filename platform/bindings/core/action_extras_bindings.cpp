@@ -1,5 +1,6 @@
 #include "engine/core/ActionCamera.h"
 #include "engine/core/GridAction.h"
+#include "engine/core/OrbitCamera.h"
 #include "engine/core/ReverseTime.h"
 #include "platform/bindings/core/core_classes.h"
 
@@ -11,6 +12,12 @@ const Class action_camera_class = declare<ActionCamera>("cc.ActionCamera", "cc.A
     function<&ActionCamera::create>("create"),
     method<&ActionCamera::setEye>("setEye"),
     method<&ActionCamera::getEye>("getEye"),
+    method<&ActionCamera::setCenter>("setCenter"),
+    method<&ActionCamera::getCenter>("getCenter"),
+});
+
+const Class orbit_camera_class = declare<OrbitCamera>("cc.OrbitCamera", "cc.ActionCamera", {
+    function<&OrbitCamera::create>("create"),
 });
 
 const Class grid_action_class = declare<GridAction>("cc.GridAction", "cc.ActionInterval", {});

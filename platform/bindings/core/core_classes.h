@@ -79,8 +79,13 @@ extern const Class auto_polygon_class;
 extern const Class tmx_layer_class;
 extern const Class tmx_tiled_map_class;
 extern const Class action_camera_class;
+extern const Class orbit_camera_class;
 extern const Class grid_action_class;
 extern const Class flip_x3d_class;
 extern const Class reverse_time_class;
+extern const Class console_class;
+extern const Class gl_program_state_class;
+extern const Class application_class;
+extern const Class texture_cache_class;
 
 }  // namespace bindings::core

@@ -78,9 +78,14 @@ const Module core_module{"cc", "lua_engine", {
     &core::tmx_layer_class,
     &core::tmx_tiled_map_class,
     &core::action_camera_class,
+    &core::orbit_camera_class,
     &core::grid_action_class,
     &core::flip_x3d_class,
     &core::reverse_time_class,
+    &core::console_class,
+    &core::gl_program_state_class,
+    &core::application_class,
+    &core::texture_cache_class,
 }};
 
 }  // namespace bindings

@@ -1,8 +1,10 @@
+#include "engine/base/Console.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/TextureCache.h"
 #include "platform/bindings/core/core_classes.h"
 
 namespace bindings::core {
@@ -16,6 +18,8 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::replaceScene>("replaceScene"),
     method<&Director::getScheduler>("getScheduler"),
     method<&Director::getEventDispatcher>("getEventDispatcher"),
+    method<&Director::getConsole>("getConsole"),
+    method<&Director::getTextureCache>("getTextureCache"),
     method<&Director::getAnimationInterval>("getAnimationInterval"),
     method<&Director::setAnimationInterval>("setAnimationInterval"),
     method<&Director::setClearColor>("setClearColor"),

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/renderer/GLProgramState.h"
 #include "platform/bindings/core/core_classes.h"
 
 namespace bindings::core {
@@ -29,6 +30,7 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::getTag>("getTag"),
     method<&Node::setName>("setName"),
     method<&Node::getName>("getName"),
+    method<&Node::getGLProgramState>("getGLProgramState"),
     method<&Node::setLocalZOrder>("setLocalZOrder"),
     method<&Node::getLocalZOrder>("getLocalZOrder"),
     method<overload<void (Node::*)(const Vec2&)>(&Node::setPosition),

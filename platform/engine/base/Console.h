@@ -32,7 +32,7 @@ public:
 
     // A command of the same name replaces the earlier one.
     void addCommand(const Command& command);
-    // An IPv4 address in dotted text; empty listens on every interface.
+    // An IPv4 address in dotted text; empty listens on 127.0.0.1 only.
     void setBindAddress(const std::string& address);
     // False when the console already listens, the bind address does not
     // convert, or the port cannot be bound.

@@ -11,6 +11,7 @@ public:
     static ActionCamera* create();
 
     void setEye(const Vec3& eye) { _eye = eye; }
+    void setCenter(const Vec3& center) { _center = center; }
     const Vec3& getEye() const { return _eye; }
     const Vec3& getCenter() const { return _center; }
     const Vec3& getUp() const { return _up; }

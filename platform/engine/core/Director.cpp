@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include <GL/glew.h>
-
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Console.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -50,6 +49,7 @@ Director::~Director() {
     delete _console;
     if (_textureCache) _textureCache->release();
     delete _renderer;
+    if (_defaultCamera) _defaultCamera->release();
     _scheduler->unscheduleUpdate(_actionManager);
     _eventDispatcher->release();
     _actionManager->release();
@@ -154,34 +154,35 @@ void Director::mainLoop(float dt) {
     if (_invalid) return;
     _deltaTime = dt;
     if (_nextScene) setNextScene();
+    if (_openGLView) _openGLView->clearFrame(_clearColor);
     _scheduler->update(dt);
     drawScene();
+    // Work added by this work waits for the next frame.
+    std::vector<std::function<void()>> work;
+    work.swap(_endOfFrameWork);
+    for (const std::function<void()>& task : work) task();
+    if (_openGLView) _openGLView->swapBuffers();
     ++_totalFrames;
     PoolManager::getInstance()->getCurrentPool()->clear();
 }
 
 Mat4 Director::getProjection() const {
     const Size size = getWinSize();
-    Mat4 projection;
-    if (size.width <= 0 || size.height <= 0) return projection;
-    projection.m[0] = 2.0f / size.width;
-    projection.m[5] = 2.0f / size.height;
-    projection.m[10] = -1.0f / 1024.0f;
-    projection.m[12] = -1.0f;
-    projection.m[13] = -1.0f;
-    return projection;
+    if (!_defaultCamera || !(size == _defaultCameraSize)) {
+        Camera* camera = Camera::create();
+        camera->retain();
+        if (_defaultCamera) _defaultCamera->release();
+        _defaultCamera = camera;
+        _defaultCameraSize = size;
+    }
+    return _defaultCamera->getViewProjectionMatrix();
 }
 
 void Director::drawScene() {
-    if (!_openGLView || !GL::isContextCurrent()) return;
-    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (_runningScene) {
-        _renderer->setProjection(getProjection());
-        _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
-        _renderer->render();
-    }
-    _openGLView->swapBuffers();
+    if (!_openGLView || !_runningScene || !GL::isContextCurrent()) return;
+    _renderer->setProjection(getProjection());
+    _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+    _renderer->render();
 }
 
 void Director::end() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Mat4.h"
@@ -12,6 +15,7 @@ class ActionManager;
 class Console;
 class EventDispatcher;
 class GLView;
+class Camera;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -43,8 +47,8 @@ public:
     // images named by the caller, released with the Director.
     TextureCache* getTextureCache();
     Renderer* getRenderer() const { return _renderer; }
-    // The projection the scene is drawn with: design units to clip space,
-    // the origin at the bottom left.
+    // The projection the scene is drawn with: the default camera's view and
+    // projection for the design size, remade when the size changes.
     Mat4 getProjection() const;
 
     double getAnimationInterval() const { return _animationInterval; }
@@ -65,14 +69,19 @@ public:
     void startAnimation() { _invalid = false; }
     bool isAnimationStopped() const { return _invalid; }
 
-    // One frame: switch scenes, advance the scheduler by `dt` seconds (the
-    // action manager first, then the other entries, then the functions queued
-    // for the main thread), draw when the view's GL context is current (clear,
-    // visit the running scene, render, swap), drain the autorelease pool.
+    // One frame: switch scenes, clear the view to the clear colour, advance
+    // the scheduler by `dt` seconds (the action manager first, then the other
+    // entries, then the functions queued for the main thread), draw the
+    // running scene while the view's GL context is current (visit, render),
+    // run the end-of-frame work, swap the view's buffers, drain the
+    // autorelease pool.
     void mainLoop(float dt);
     // One frame of one animation interval.
     void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // Main thread only: runs once, after the current frame is drawn and
+    // before it is shown (the next frame's, when no frame is running).
+    void addEndOfFrameWork(std::function<void()> work) { _endOfFrameWork.push_back(std::move(work)); }
     float getDeltaTime() const { return _deltaTime; }
 
     // Ends the running scenes (exit and cleanup) and forgets them, and asks
@@ -94,6 +103,8 @@ private:
     Console* _console = nullptr;
     TextureCache* _textureCache = nullptr;
     Renderer* _renderer;
+    mutable Camera* _defaultCamera = nullptr;
+    mutable Size _defaultCameraSize;
     GLView* _openGLView = nullptr;
     Vector<Scene*> _scenesStack;
     Scene* _runningScene = nullptr;
@@ -103,6 +114,7 @@ private:
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool _invalid = false;
     unsigned int _totalFrames = 0;
+    std::vector<std::function<void()>> _endOfFrameWork;
     float _deltaTime = 0.0f;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramState.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ Node::~Node() {
     removeAllComponents();
     if (_userObject) _userObject->release();
     if (_glProgram) _glProgram->release();
+    if (_glProgramState) _glProgramState->release();
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
     _eventDispatcher->release();
@@ -152,6 +154,14 @@ Node* Node::getChildByName(const std::string& name) const {
     for (Node* child : _children)
         if (child->_name == name) return child;
     return nullptr;
+}
+
+GLProgramState* Node::getGLProgramState() {
+    if (!_glProgramState) {
+        _glProgramState = GLProgramState::create();
+        _glProgramState->retain();
+    }
+    return _glProgramState;
 }
 
 void Node::enumerateChildren(const std::string& name, const std::function<bool(Node*)>& callback) const {

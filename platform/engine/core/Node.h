@@ -21,6 +21,7 @@ class ActionManager;
 class Component;
 class EventDispatcher;
 class GLProgram;
+class GLProgramState;
 class PhysicsBody;
 class Renderer;
 class Scene;
@@ -83,6 +84,8 @@ public:
     virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
     virtual float getGlobalZOrder() const { return _globalZOrder; }
     virtual Ref* getUserObject() const { return _userObject; }
+    // How the renderer feeds this node's vertices; made on first use.
+    GLProgramState* getGLProgramState();
     // Holds a reference on the object.
     virtual void setUserObject(Ref* object);
     virtual void* getUserData() const { return _userData; }
@@ -250,6 +253,7 @@ protected:
     bool _running = false;
     bool _transitionFinished = false;
     Ref* _userObject = nullptr;
+    GLProgramState* _glProgramState = nullptr;
     void* _userData = nullptr;
     int _updateScriptHandler = 0;
     Vector<Component*> _components;

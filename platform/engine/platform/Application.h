@@ -78,9 +78,9 @@ public:
 
     // The main loop, on the director's view: calls chooseContextAttributes and
     // startupFinished (1 at once when that answers false), then each frame
-    // polls the window's events, clears a windowed view to the director's
-    // clear colour, runs Director::mainLoop with the time since the previous
-    // frame, swaps and sleeps out the animation interval, until the view asks
+    // polls the window's events, runs Director::mainLoop (which draws and
+    // swaps) with the time since the previous frame and sleeps out the
+    // animation interval, until the view asks
     // to close (the window was closed, or Director::end ran). Then it ends
     // the director, lets go of the view, and returns 0.
     int run();

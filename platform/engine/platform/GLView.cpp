@@ -93,6 +93,12 @@ Vec2 GLView::frameToDesign(const Vec2& p) const {
     return Vec2((p.x - _viewPortRect.origin.x) / _scaleX, (p.y - _viewPortRect.origin.y) / _scaleY);
 }
 
+std::vector<Touch*> GLView::getAllTouches() const {
+    std::vector<Touch*> touches;
+    for (const auto& entry : _activeTouches) touches.push_back(entry.second);
+    return touches;
+}
+
 GLView::~GLView() {
     for (auto& entry : _activeTouches) entry.second->release();
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -41,6 +43,11 @@ public:
     virtual bool isOpenGLReady() { return true; }
     virtual void end() {}
     virtual void swapBuffers() {}
+    // A frame starts cleared to `color`; a view with no window has nothing to clear.
+    virtual void clearFrame(const Color4F& color) {}
+    // The frame drawn so far as 8-bit RGBA rows, top row first; false for a
+    // view with no window.
+    virtual bool readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height) { return false; }
     virtual void pollEvents() {}
     virtual bool windowShouldClose() { return false; }
 
@@ -71,6 +78,8 @@ public:
     void handleTouchesMove(int num, const intptr_t ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int num, const intptr_t ids[], const float xs[], const float ys[]);
     void handleTouchesCancel(int num, const intptr_t ids[], const float xs[], const float ys[]);
+    // The touches down now, by id.
+    std::vector<Touch*> getAllTouches() const;
 
 protected:
     GLView() = default;

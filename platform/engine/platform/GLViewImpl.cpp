@@ -200,6 +200,33 @@ void GLViewImpl::swapBuffers() {
     if (_window) glfwSwapBuffers(_window);
 }
 
+void GLViewImpl::clearFrame(const Color4F& color) {
+    if (!_window) return;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool GLViewImpl::readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height) {
+    if (!_window) return false;
+    int w = 0;
+    int h = 0;
+    glfwGetFramebufferSize(_window, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    std::vector<unsigned char> bottomUp(rowBytes * static_cast<std::size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    // GL counts rows from the bottom.
+    rgba->resize(bottomUp.size());
+    for (int row = 0; row < h; ++row)
+        std::copy_n(bottomUp.data() + rowBytes * static_cast<std::size_t>(h - 1 - row), rowBytes,
+                    rgba->data() + rowBytes * static_cast<std::size_t>(row));
+    *width = w;
+    *height = h;
+    return true;
+}
+
 void GLViewImpl::pollEvents() { glfwPollEvents(); }
 
 bool GLViewImpl::windowShouldClose() { return !_window || glfwWindowShouldClose(_window); }

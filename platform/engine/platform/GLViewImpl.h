@@ -26,6 +26,9 @@ public:
     // Asks the window to close: the main loop ends at its next check.
     void end() override;
     void swapBuffers() override;
+    void clearFrame(const Color4F& color) override;
+    // Reads the back buffer, the whole framebuffer.
+    bool readFramePixels(std::vector<unsigned char>* rgba, int* width, int* height) override;
     void pollEvents() override;
     bool windowShouldClose() override;
 

@@ -67,6 +67,7 @@ void install_host_api(lua_State* L) {
         {"key", host_key},
         {"mouse", host_mouse},
         {"accelerate", host_accelerate},
+        {"openGLView", host_open_gl_view},
         {"debug_runtime", host_debug_runtime},
         {"debugger", host_debugger},
         {"http", host_http},

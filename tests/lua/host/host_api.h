@@ -18,7 +18,7 @@ bool engine_log_has_script_error(std::size_t first);
 //                               dt defaults to the animation interval
 //   host.log()                  the engine log lines so far, as an array
 //   host.touch, host.key, host.accelerate: input, see host_input.h
-//   host.openGLView([w, h])     a windowed view instead, see host_gl_view.h
+//   host.openGLView: a windowed view, see host_gl_view.h
 //   host.debug_runtime, host.http: the debug runtime, see host_debug_runtime.h
 //                               and host_http.h
 // The director gets a headless view of 960 x 640 pixels.
