@@ -17,6 +17,7 @@ add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tolua_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_root.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/studio/animation_info_conversions.cpp
 )
 target_include_directories(manual_values PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(manual_values PUBLIC platform_engine tolua PkgConfig::LUA51)

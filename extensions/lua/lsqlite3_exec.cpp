@@ -18,9 +18,7 @@ struct ExecRow {
 // the values as text with NULL leaving a hole. A non-zero number from it stops the run.
 int exec_row(lua_State* L) {
     ExecRow* row = static_cast<ExecRow*>(lua_touserdata(L, 1));
-    lua_rawgeti(L, LUA_REGISTRYINDEX, row->callback_ref);
-    lua_rawgeti(L, 2, 1);
-    lua_rawgeti(L, 2, 2);
+    push_callback(L, row->callback_ref);
     lua_pushinteger(L, row->columns);
     lua_createtable(L, row->columns, 0);
     lua_createtable(L, row->columns, 0);
@@ -66,12 +64,7 @@ int db_exec(lua_State* L) {
     }
     luaL_checktype(L, 3, LUA_TFUNCTION);
     lua_settop(L, 4);
-    lua_createtable(L, 2, 0);
-    lua_pushvalue(L, 3);
-    lua_rawseti(L, -2, 1);
-    lua_pushvalue(L, 4);
-    lua_rawseti(L, -2, 2);
-    ExecRun run = {db, luaL_ref(L, LUA_REGISTRYINDEX), false};
+    ExecRun run = {db, ref_callback(L, 3), false};
     const int rc = call_sqlite(db, L, [db, sql, &run] { return sqlite3_exec(db->handle, sql, on_exec_row, &run, nullptr); });
     luaL_unref(L, LUA_REGISTRYINDEX, run.callback_ref);
     if (run.failed) return lua_error(L);

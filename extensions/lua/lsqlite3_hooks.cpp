@@ -22,9 +22,7 @@ struct HookCall {
 // Under lua_cpcall: function(user data, ...) with the arguments of its kind.
 int run_hook(lua_State* L) {
     HookCall* call = static_cast<HookCall*>(lua_touserdata(L, 1));
-    lua_rawgeti(L, LUA_REGISTRYINDEX, call->ref);
-    lua_rawgeti(L, 2, 1);
-    lua_rawgeti(L, 2, 2);
+    push_callback(L, call->ref);
     int arguments = 1;
     if (call->kind == kUpdateHook) {
         lua_pushinteger(L, call->number);
@@ -126,15 +124,7 @@ void set_hook(lua_State* L, Hook kind, int function_index, int progress_steps = 
     Database* db = check_open_database(L, 1);
     if (!lua_isnoneornil(L, function_index)) luaL_checktype(L, function_index, LUA_TFUNCTION);
     const bool set = !lua_isnoneornil(L, function_index) && (kind != kProgressHook || progress_steps > 0);
-    int ref = 0;
-    if (set) {
-        lua_createtable(L, 2, 0);
-        lua_pushvalue(L, function_index);
-        lua_rawseti(L, -2, 1);
-        lua_pushvalue(L, function_index + 1);
-        lua_rawseti(L, -2, 2);
-        ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
+    const int ref = set ? ref_callback(L, function_index) : 0;
     release(L, db, kind);
     db->hooks[kind] = ref;
     install(db, kind, set, progress_steps);

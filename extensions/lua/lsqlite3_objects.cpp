@@ -4,6 +4,22 @@
 
 namespace lsqlite3 {
 
+int ref_callback(lua_State* L, int function_index) {
+    lua_createtable(L, 2, 0);
+    lua_pushvalue(L, function_index);
+    lua_rawseti(L, -2, 1);
+    lua_pushvalue(L, function_index + 1);
+    lua_rawseti(L, -2, 2);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+void push_callback(lua_State* L, int ref) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    const int pair = lua_gettop(L);
+    lua_rawgeti(L, pair, 1);
+    lua_rawgeti(L, pair, 2);
+}
+
 void link_init(Link* head) {
     head->prev = head;
     head->next = head;

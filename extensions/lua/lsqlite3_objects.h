@@ -145,6 +145,13 @@ bool to_int64(double value, sqlite3_int64* result);  // integral and within 64 b
 // frames below. Returns false when it raised, the error value left on the stack.
 inline bool protected_call(lua_State* L, lua_CFunction body, void* record) { return lua_cpcall(L, body, record) == 0; }
 
+// A script callback and its user data, kept as a registry reference of
+// {function, user data} (lsqlite3_objects.cpp): made from the values at
+// `function_index` and the one after it, and pushed back as function, user
+// data, after the pair itself.
+int ref_callback(lua_State* L, int function_index);
+void push_callback(lua_State* L, int ref);
+
 // Helpers of the object types (lsqlite3_objects.cpp): a metatable with its
 // methods, left on the stack, and `tostring` naming the kind and the address.
 void register_type(lua_State* L, const char* type_name, const luaL_Reg* methods);

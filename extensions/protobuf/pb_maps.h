@@ -85,7 +85,15 @@ void pb_namemap_insert_hashed(PbNameMap* map, const char* name, uint32_t hash, v
 void* pb_namemap_find(const PbNameMap* map, const char* name);
 void* pb_namemap_find_hashed(const PbNameMap* map, const char* name, uint32_t hash);
 void** pb_namemap_slot(PbNameMap* map, const char* name);
-void** pb_namemap_slot_hashed(PbNameMap* map, const char* name, uint32_t hash);
+void** pb_namemap_slot_colliding(PbNameMap* map, const char* name, uint32_t hash);
+// Inline for a name whose home slot is free, the usual case when a read message stores a field.
+inline void** pb_namemap_slot_hashed(PbNameMap* map, const char* name, uint32_t hash) {
+    PbNameSlot* home = &map->slots[hash & (map->size - 1)];
+    if (home->name) return pb_namemap_slot_colliding(map, name, hash);
+    *home = PbNameSlot{name, hash, 0, nullptr};
+    ++map->count;
+    return &home->value;
+}
 // Iteration in slot order over slots with a value: *name null starts; returns the value, or
 // null at the end (then *name is null).
 void* pb_namemap_next(const PbNameMap* map, const char** name);

@@ -8,16 +8,9 @@ void pb_out_of_memory(std::size_t size) {
     std::abort();
 }
 
-namespace {
-
-// Heap blocks hold pointers and doubles, so every block keeps 8-byte alignment.
-constexpr std::size_t kHeapAlign = 8;
-
-}  // namespace
-
 struct PbHeapPage {
     PbHeapPage* previous;
-    alignas(kHeapAlign) unsigned char data[1];
+    alignas(kPbHeapAlign) unsigned char data[1];
 };
 
 void* pb_malloc(std::size_t size) {
@@ -55,33 +48,55 @@ PbHeapPage* first_page(PbHeap* heap) {
     return reinterpret_cast<PbHeapPage*>(reinterpret_cast<char*>(heap) + kRecordBytes);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The last deleted heap, record and first page, when its pages are no larger than this: a
+// program that decodes message after message then allocates nothing per message. One per
+// thread, freed when the thread ends. The address sanitizer sees every heap freed, so that
+// a read message used after its deletion is still caught.
+constexpr std::size_t kSparePageLimit = kAddressSanitizer ? 0 : 64 * 1024;
+
+struct SpareHeap {
+    PbHeap* heap = nullptr;
+    ~SpareHeap() { pb_free(heap); }
+};
+
+thread_local SpareHeap spare;
+
 }  // namespace
 
 PbHeap* pb_heap_new(std::size_t size_hint) {
     std::size_t page_size = 1024;
     while (page_size < size_hint) page_size *= 2;
-    auto* heap = static_cast<PbHeap*>(pb_malloc(kRecordBytes + offsetof(PbHeapPage, data) + page_size));
+    PbHeap* heap = spare.heap;
+    if (heap && heap->page_size == page_size) {
+        spare.heap = nullptr;
+    } else {
+        heap = static_cast<PbHeap*>(pb_malloc(kRecordBytes + offsetof(PbHeapPage, data) + page_size));
+        heap->page_size = page_size;
+    }
     heap->current = first_page(heap);
     heap->current->previous = nullptr;
-    heap->page_size = page_size;
+    heap->data = heap->current->data;
     heap->page_capacity = page_size;
     heap->used = 0;
     return heap;
 }
 
-void* pb_heap_alloc(PbHeap* heap, std::size_t size) {
-    size = (size + kHeapAlign - 1) & ~(kHeapAlign - 1);
-    if (heap->page_capacity - heap->used < size) {
-        // The rest of the current page is abandoned; an oversized block gets a page of its own size.
-        const std::size_t data_bytes = size > heap->page_size ? size : heap->page_size;
-        heap->current = new_page(heap->current, data_bytes);
-        heap->page_capacity = data_bytes;
-        heap->used = size;
-        return heap->current->data;
-    }
-    void* block = heap->current->data + heap->used;
-    heap->used += size;
-    return block;
+void* pb_heap_alloc_page(PbHeap* heap, std::size_t size) {
+    // The rest of the current page is abandoned; an oversized block gets a page of its own size.
+    const std::size_t data_bytes = size > heap->page_size ? size : heap->page_size;
+    heap->current = new_page(heap->current, data_bytes);
+    heap->data = heap->current->data;
+    heap->page_capacity = data_bytes;
+    heap->used = size;
+    return heap->data;
 }
 
 void pb_heap_delete(PbHeap* heap) {
@@ -93,5 +108,10 @@ void pb_heap_delete(PbHeap* heap) {
         pb_free(page);
         page = previous;
     }
-    pb_free(heap);
+    if (heap->page_size > kSparePageLimit) {
+        pb_free(heap);
+        return;
+    }
+    pb_free(spare.heap);
+    spare.heap = heap;
 }

@@ -14,11 +14,24 @@ struct PbHeapPage;
 
 struct PbHeap {
     PbHeapPage* current;
+    unsigned char* data;       // the current page's data bytes
     std::size_t page_size;     // data bytes of a regular page
     std::size_t page_capacity; // data bytes of the current page (larger for an oversized block)
     std::size_t used;          // bytes used in the current page
 };
 
+// Heap blocks hold pointers and doubles, so every block keeps 8-byte alignment.
+constexpr std::size_t kPbHeapAlign = 8;
+
 PbHeap* pb_heap_new(std::size_t size_hint);
-void* pb_heap_alloc(PbHeap* heap, std::size_t size);
+// The allocation when the current page is full.
+void* pb_heap_alloc_page(PbHeap* heap, std::size_t size);
+// Inline: a read message takes a block for every field it decodes.
+inline void* pb_heap_alloc(PbHeap* heap, std::size_t size) {
+    size = (size + kPbHeapAlign - 1) & ~(kPbHeapAlign - 1);
+    if (heap->page_capacity - heap->used < size) return pb_heap_alloc_page(heap, size);
+    void* block = heap->data + heap->used;
+    heap->used += size;
+    return block;
+}
 void pb_heap_delete(PbHeap* heap);

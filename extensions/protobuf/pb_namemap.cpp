@@ -110,7 +110,7 @@ void* pb_namemap_find(const PbNameMap* map, const char* name) {
     return pb_namemap_find_hashed(map, name, pb_name_hash(name));
 }
 
-void** pb_namemap_slot_hashed(PbNameMap* map, const char* name, uint32_t hash) {
+void** pb_namemap_slot_colliding(PbNameMap* map, const char* name, uint32_t hash) {
     PbNameSlot* slot = find_slot(map, name, hash);
     if (slot) return &slot->value;
     if (map->count >= map->size) grow(map);

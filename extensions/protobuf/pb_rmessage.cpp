@@ -118,18 +118,32 @@ bool decode_into(Decoder& d, PbReadMessage* out, PbMessageType* type, const uint
         out->type = type;
         return true;
     }
-    PbAtomList atoms;
-    const int count = pb_atoms_open(&atoms, buffer, size);
-    if (count <= 0) {
-        pb_atoms_close(&atoms);
-        d.env->last_error = "rmessage decode context error";
-        return false;
+    // The buffer is cut whole before any field is read, so a malformed message stores nothing.
+    // The first atoms are kept in room on the stack; those of a longer message are read again
+    // afterwards, so that no message of any size needs an allocation for its atoms.
+    PbAtom kept[kPbAtomInline];
+    int count = 0;
+    std::size_t offset = 0;
+    for (; offset < size && count < kPbAtomInline; ++count) {
+        if (!pb_atom_read(buffer, size, &offset, &kept[count])) {
+            d.env->last_error = "rmessage decode context error";
+            return false;
+        }
+    }
+    std::size_t rest = offset;
+    PbAtom atom;
+    for (; offset < size; ++count) {
+        if (!pb_atom_read(buffer, size, &offset, &atom)) {
+            d.env->last_error = "rmessage decode context error";
+            return false;
+        }
     }
     // No more distinct fields than the type declares: the map never grows while decoding.
     const std::size_t fields = type->by_name->count;
     out->values = pb_namemap_new(static_cast<std::size_t>(count) < fields ? static_cast<std::size_t>(count) : fields, d.heap);
     for (int i = 0; i < count; ++i) {
-        const PbAtom& atom = atoms.atoms[i];
+        if (i < kPbAtomInline) atom = kept[i];
+        else pb_atom_read(buffer, size, &rest, &atom);
         const PbField* field = pb_message_field_by_number(type, static_cast<int32_t>(atom.key >> 3));
         if (!field) continue;
         if (field->label >= kPbRepeated) {
@@ -158,7 +172,6 @@ bool decode_into(Decoder& d, PbReadMessage* out, PbMessageType* type, const uint
         // A single field sent more than once answers its last value, as protobuf parsers do.
         *pb_namemap_slot_hashed(out->values, field->name, field->name_hash) = record;
     }
-    pb_atoms_close(&atoms);
     out->type = type;
     return true;
 }

@@ -101,7 +101,7 @@ PbEnumType* pb_env_find_enum(const PbEnv* env, const char* name) {
 
 PbField* pb_message_field(const PbMessageType* type, const char* name) {
     // Writers and readers name the same few fields over and over, with the same key pointers.
-    PbFieldCacheEntry& recent = type->recent[pointer_spread(name) >> 60];
+    PbFieldCacheEntry& recent = type->recent[pointer_spread(name) >> 58];
     if (recent.key == name && same_text(recent.field->name, name)) return recent.field;
     auto* field = static_cast<PbField*>(pb_namemap_find(type->by_name, name));
     if (field) recent = PbFieldCacheEntry{name, field};

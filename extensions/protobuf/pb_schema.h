@@ -82,7 +82,7 @@ struct PbFieldCacheEntry {
     const char* key;
     PbField* field;
 };
-constexpr int kPbFieldCache = 16;  // indexed by the top 4 bits of a pointer hash
+constexpr int kPbFieldCache = 64;  // indexed by the top 6 bits of a pointer hash
 
 struct PbMessageType {
     const char* name;

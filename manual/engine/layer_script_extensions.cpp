@@ -14,7 +14,7 @@
 #include "manual/binding_kit.h"
 #include "manual/conversions.h"
 #include "manual/engine/core_class_extensions.h"
-#include "manual/engine/script_handler_registration.h"
+#include "manual/engine/self_handler_functions.h"
 
 using binding::bound;
 using binding::Checks;
@@ -224,26 +224,16 @@ int unregisterScriptTouchHandler(lua_State*, Checks& check) {
         check, "cc.Layer:unregisterScriptTouchHandler", {kOneByOneListener, kAllAtOnceListener});
 }
 
-int registerScriptKeypadHandler(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Layer:registerScriptKeypadHandler";
-    Layer* layer = layer_self(check, name);
-    check.count(name, 1);
-    register_script_handler(L, 2, layer, ScriptHandlerMgr::HandlerType::LAYER_KEYPAD);
-    return 0;
-}
+constexpr SelfHandlerFunction kRegisterKeypadHandler{"cc.Layer", "cc.Layer:registerScriptKeypadHandler",
+                                                     ScriptHandlerMgr::HandlerType::LAYER_KEYPAD};
 
 int unregisterScriptKeypadHandler(lua_State*, Checks& check) {
     return unregister_input<ScriptHandlerMgr::HandlerType::LAYER_KEYPAD>(
         check, "cc.Layer:unregisterScriptKeypadHandler", {kKeyboardListener});
 }
 
-int registerScriptAccelerateHandler(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Layer:registerScriptAccelerateHandler";
-    Layer* layer = layer_self(check, name);
-    check.count(name, 1);
-    register_script_handler(L, 2, layer, ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER);
-    return 0;
-}
+constexpr SelfHandlerFunction kRegisterAccelerateHandler{"cc.Layer", "cc.Layer:registerScriptAccelerateHandler",
+                                                         ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER};
 
 int unregisterScriptAccelerateHandler(lua_State*, Checks& check) {
     return unregister_input<ScriptHandlerMgr::HandlerType::LAYER_ACCELEROMETER>(
@@ -374,9 +364,9 @@ void register_layer_extensions(lua_State* L) {
     binding::extend_class(L, "cc.Layer", {
         {"registerScriptTouchHandler", bound<registerScriptTouchHandler>},
         {"unregisterScriptTouchHandler", bound<unregisterScriptTouchHandler>},
-        {"registerScriptKeypadHandler", bound<registerScriptKeypadHandler>},
+        {"registerScriptKeypadHandler", bound<register_self_handler<Layer, kRegisterKeypadHandler>>},
         {"unregisterScriptKeypadHandler", bound<unregisterScriptKeypadHandler>},
-        {"registerScriptAccelerateHandler", bound<registerScriptAccelerateHandler>},
+        {"registerScriptAccelerateHandler", bound<register_self_handler<Layer, kRegisterAccelerateHandler>>},
         {"unregisterScriptAccelerateHandler", bound<unregisterScriptAccelerateHandler>},
         {"setTouchEnabled", bound<setTouchEnabled>},
         {"isTouchEnabled", bound<isTouchEnabled>},

@@ -36,13 +36,10 @@ int dispatch(engine::EventListener* listener, Kind kind, void* value) {
     return engine::LuaEngine::getInstance()->dispatchHandlerEvent(static_cast<int>(kind), &record);
 }
 
-// Factories of the two listeners whose only callback dispatches a fixed kind.
-
-engine::EventListenerCustom* create_script_custom_listener(const std::string& eventName) {
-    auto* listener = new engine::EventListenerCustom();
-    const bool initialised = listener->init(eventName, [listener](engine::EventCustom* event) {
-        dispatch(listener, Kind::EVENT_CUSTOM_LISTENER, event);
-    });
+// The listener once its init took the callback; a listener whose init failed
+// is released and null returned.
+template <class Listener>
+Listener* kept_if_initialised(Listener* listener, bool initialised) {
     if (!initialised) {
         listener->release();
         return nullptr;
@@ -51,18 +48,21 @@ engine::EventListenerCustom* create_script_custom_listener(const std::string& ev
     return listener;
 }
 
+// Factories of the two listeners whose only callback dispatches a fixed kind.
+
+engine::EventListenerCustom* create_script_custom_listener(const std::string& eventName) {
+    auto* listener = new engine::EventListenerCustom();
+    return kept_if_initialised(listener, listener->init(eventName, [listener](engine::EventCustom* event) {
+        dispatch(listener, Kind::EVENT_CUSTOM_LISTENER, event);
+    }));
+}
+
 engine::EventListenerAcceleration* create_script_acceleration_listener() {
     auto* listener = new engine::EventListenerAcceleration();
-    const bool initialised = listener->init([listener](engine::Acceleration* acceleration, Event* event) {
+    return kept_if_initialised(listener, listener->init([listener](engine::Acceleration* acceleration, Event* event) {
         engine::AccelerationEventRecord record{acceleration, event};
         dispatch(listener, Kind::EVENT_ACCELERATION, &record);
-    });
-    if (!initialised) {
-        listener->release();
-        return nullptr;
-    }
-    listener->autorelease();
-    return listener;
+    }));
 }
 
 // A phase keeps the callback it was given first: it already dispatches the

@@ -13,7 +13,7 @@
 #include "manual/binding_kit.h"
 #include "manual/conversions.h"
 #include "manual/engine/core_class_extensions.h"
-#include "manual/engine/script_handler_registration.h"
+#include "manual/engine/self_handler_functions.h"
 
 using binding::bound;
 using binding::Checks;
@@ -29,21 +29,10 @@ namespace {
 constexpr char kNamedCountText[] = "%s wrong number of arguments: %d, was expecting %d\n";
 constexpr char kAlignCountText[] = "%s: %d, was expecting %d\n";
 
-int registerScriptTapHandler(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.MenuItem:registerScriptTapHandler";
-    MenuItem* item = check.self<MenuItem>("cc.MenuItem", name);
-    check.count(name, 1);
-    register_script_handler(L, 2, item, ScriptHandlerMgr::HandlerType::MENU_ITEM_TAP);
-    return 0;
-}
-
-int unregisterScriptTapHandler(lua_State*, Checks& check) {
-    static constexpr char name[] = "cc.MenuItem:unregisterScriptTapHandler";
-    MenuItem* item = check.self<MenuItem>("cc.MenuItem", name);
-    check.count(name, 0);
-    ScriptHandlerMgr::getInstance()->clearObjectHandler(item, ScriptHandlerMgr::HandlerType::MENU_ITEM_TAP);
-    return 0;
-}
+constexpr SelfHandlerFunction kRegisterTapHandler{"cc.MenuItem", "cc.MenuItem:registerScriptTapHandler",
+                                                  ScriptHandlerMgr::HandlerType::MENU_ITEM_TAP};
+constexpr SelfHandlerFunction kUnregisterTapHandler{"cc.MenuItem", "cc.MenuItem:unregisterScriptTapHandler",
+                                                    ScriptHandlerMgr::HandlerType::MENU_ITEM_TAP};
 
 std::string text_at(lua_State* L, int index) { return read_text_or_empty(L, index, ""); }
 
@@ -138,8 +127,8 @@ int alignItemsInColumns(lua_State* L, Checks& check) {
 
 void register_menu_item_extensions(lua_State* L) {
     binding::extend_class(L, "cc.MenuItem", {
-        {"registerScriptTapHandler", bound<registerScriptTapHandler>},
-        {"unregisterScriptTapHandler", bound<unregisterScriptTapHandler>},
+        {"registerScriptTapHandler", bound<register_self_handler<MenuItem, kRegisterTapHandler>>},
+        {"unregisterScriptTapHandler", bound<clear_self_handler<MenuItem, kUnregisterTapHandler>>},
     });
 }
 void register_menu_item_image_extensions(lua_State* L) {

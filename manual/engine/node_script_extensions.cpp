@@ -7,7 +7,7 @@
 #include "manual/binding_kit.h"
 #include "manual/conversions.h"
 #include "manual/engine/core_class_extensions.h"
-#include "manual/engine/script_handler_registration.h"
+#include "manual/engine/self_handler_functions.h"
 #include "manual/lua_engine.h"
 
 using binding::bound;
@@ -28,21 +28,10 @@ int self_result(lua_State* L) {
     return 1;
 }
 
-int registerScriptHandler(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Node:registerScriptHandler";
-    Node* node = node_self(check, name);
-    check.count(name, 1);
-    register_script_handler(L, 2, node, ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE);
-    return 0;
-}
-
-int unregisterScriptHandler(lua_State*, Checks& check) {
-    static constexpr char name[] = "cc.Node:unregisterScriptHandler";
-    Node* node = node_self(check, name);
-    check.count(name, 0);
-    ScriptHandlerMgr::getInstance()->clearObjectHandler(node, ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE);
-    return 0;
-}
+constexpr SelfHandlerFunction kRegisterScriptHandler{"cc.Node", "cc.Node:registerScriptHandler",
+                                                     ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE};
+constexpr SelfHandlerFunction kUnregisterScriptHandler{"cc.Node", "cc.Node:unregisterScriptHandler",
+                                                       ScriptHandlerMgr::HandlerType::NODE_LIFECYCLE};
 
 int scheduleUpdateWithPriorityLua(lua_State* L, Checks& check) {
     static constexpr char name[] = "cc.Node:scheduleUpdateWithPriorityLua";
@@ -158,8 +147,8 @@ int setRotationQuat(lua_State* L, Checks& check) {
 
 void register_node_extensions(lua_State* L) {
     binding::extend_class(L, "cc.Node", {
-        {"registerScriptHandler", bound<registerScriptHandler>},
-        {"unregisterScriptHandler", bound<unregisterScriptHandler>},
+        {"registerScriptHandler", bound<register_self_handler<Node, kRegisterScriptHandler>>},
+        {"unregisterScriptHandler", bound<clear_self_handler<Node, kUnregisterScriptHandler>>},
         {"scheduleUpdateWithPriorityLua", bound<scheduleUpdateWithPriorityLua>},
         {"unscheduleUpdate", bound<unscheduleUpdate>},
         {"getPosition", bound<getPosition>},

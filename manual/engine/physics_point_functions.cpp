@@ -56,89 +56,88 @@ bool read_extra(lua_State* L, int index, float* out, const char* conversion) {
 
 // A creator of the form (points [, material [, extra]]), where the extra
 // argument is an offset or a border width.
-template <class Result, class Extra>
-int create_from_points(lua_State* L, Checks& check, const Names& names, int line, const PhysicsMaterial& material,
-                       Extra extra, Result* (*create)(const Vec2*, int, const PhysicsMaterial&, Extra),
-                       const char* resultType) {
+template <class Result, class Extra, class Param>
+struct PointCreator {
+    Names names;
+    const char* resultType;
+    const PhysicsMaterial& material;
+    Extra extra;
+    Result* (*create)(const Vec2*, int, const PhysicsMaterial&, Param);
+};
+
+template <class Result, class Extra, class Param>
+int create_from_points(lua_State* L, Checks& check, const PointCreator<Result, Extra, Param>& creator, int line) {
+    const Names& names = creator.names;
     const int argc = check.count_between(names.name, 1, 3, 2, kCountTextBlankAfterNewline);
     int count = 0;
     Vec2* points = read_points(L, 2, names, line, &count);
     if (!points) return 0;
-    PhysicsMaterial chosen = material;
+    PhysicsMaterial chosen = creator.material;
+    Extra extra = creator.extra;
     const bool read = (argc < 2 || read_physics_material(L, 3, &chosen, names.conversion)) &&
                       (argc < 3 || read_extra(L, 4, &extra, names.conversion));
-    Result* result = read ? create(points, count, chosen, extra) : nullptr;
+    Result* result = read ? creator.create(points, count, chosen, extra) : nullptr;
     delete[] points;
     if (!read) return 0;
-    push_object(L, resultType, result);
+    push_object(L, creator.resultType, result);
     return 1;
 }
 
-// The engine's creators with every argument spelled out, as the shared form takes them.
-PhysicsShapePolygon* new_polygon(const Vec2* points, int count, const PhysicsMaterial& material, Vec2 offset) {
+void push_measure(lua_State* L, Vec2 measure) { push_vec2(L, measure); }
+void push_measure(lua_State* L, float measure) { lua_pushnumber(L, measure); }
+
+// A measure of the form (points), pushed once the points are freed.
+template <class Measure>
+int measure_points(lua_State* L, Checks& check, const Names& names, int line, Measure (*measure)(const Vec2*, int)) {
+    check.count(names.name, 1, kCountTextBlankAfterNewline);
+    int count = 0;
+    Vec2* points = read_points(L, 2, names, line, &count);
+    if (!points) return 0;
+    const Measure result = measure(points, count);
+    delete[] points;
+    push_measure(L, result);
+    return 1;
+}
+
+// The polygon shape's creator without its trailing radius, which scripts cannot give.
+PhysicsShapePolygon* new_polygon(const Vec2* points, int count, const PhysicsMaterial& material, const Vec2& offset) {
     return PhysicsShapePolygon::create(points, count, material, offset);
 }
-PhysicsBody* new_polygon_body(const Vec2* points, int count, const PhysicsMaterial& material, Vec2 offset) {
-    return PhysicsBody::createPolygon(points, count, material, offset);
-}
-PhysicsBody* new_edge_chain_body(const Vec2* points, int count, const PhysicsMaterial& material, float border) {
-    return PhysicsBody::createEdgeChain(points, count, material, border);
-}
-PhysicsBody* new_edge_polygon_body(const Vec2* points, int count, const PhysicsMaterial& material, float border) {
-    return PhysicsBody::createEdgePolygon(points, count, material, border);
-}
-PhysicsShapeEdgePolygon* new_edge_polygon(const Vec2* points, int count, const PhysicsMaterial& material,
-                                          float border) {
-    return PhysicsShapeEdgePolygon::create(points, count, material, border);
-}
-PhysicsShapeEdgeChain* new_edge_chain(const Vec2* points, int count, const PhysicsMaterial& material, float border) {
-    return PhysicsShapeEdgeChain::create(points, count, material, border);
-}
+
+using BodyWithOffset = PointCreator<PhysicsBody, Vec2, const Vec2&>;
+using BodyWithBorder = PointCreator<PhysicsBody, float, float>;
+
+const BodyWithOffset kPolygonBody{
+    {"createPolygon", "cc.PhysicsBody:createPolygon", "lua_engine_physics_PhysicsBody_createPolygon"},
+    "cc.PhysicsBody", kDefaultBodyMaterial, Vec2(), PhysicsBody::createPolygon};
+const BodyWithBorder kEdgeChainBody{
+    {"createEdgeChain", "cc.PhysicsBody:createEdgeChain", "lua_engine_physics_PhysicsBody_createEdgeChain"},
+    "cc.PhysicsBody", kDefaultBodyMaterial, 1.0f, PhysicsBody::createEdgeChain};
+const BodyWithBorder kEdgePolygonBody{
+    {"createEdgePolygon", "cc.PhysicsBody:createEdgePolygon", "lua_engine_physics_PhysicsBody_createEdgePolygon"},
+    "cc.PhysicsBody", kDefaultBodyMaterial, 1.0f, PhysicsBody::createEdgePolygon};
+const PointCreator<PhysicsShapePolygon, Vec2, const Vec2&> kPolygonShape{
+    {"create", "cc.PhysicsShapePolygon:create", "lua_engine_physics_PhysicsShapePolygon_create"},
+    "cc.PhysicsShapePolygon", kDefaultShapeMaterial, Vec2(), new_polygon};
+const PointCreator<PhysicsShapeEdgePolygon, float, float> kEdgePolygonShape{
+    {"create", "cc.PhysicsShapeEdgePolygon:create", "lua_engine_physics_PhysicsShapeEdgePolygon_create"},
+    "cc.PhysicsShapeEdgePolygon", kDefaultShapeMaterial, 1.0f, PhysicsShapeEdgePolygon::create};
+const PointCreator<PhysicsShapeEdgeChain, float, float> kEdgeChainShape{
+    {"create", "cc.PhysicsShapeEdgeChain:create", "lua_engine_physics_PhysicsShapeEdgeChain_create"},
+    "cc.PhysicsShapeEdgeChain", kDefaultShapeMaterial, 1.0f, PhysicsShapeEdgeChain::create};
 
 }  // namespace
 
 namespace physics_script {
 
-int createPolygon(lua_State* L, Checks& check) {
-    static const Names names{"createPolygon", "cc.PhysicsBody:createPolygon",
-                             "lua_engine_physics_PhysicsBody_createPolygon"};
-    return create_from_points(L, check, names, __LINE__, kDefaultBodyMaterial, Vec2::ZERO, new_polygon_body,
-                              "cc.PhysicsBody");
-}
-
-int createEdgeChain(lua_State* L, Checks& check) {
-    static const Names names{"createEdgeChain", "cc.PhysicsBody:createEdgeChain",
-                             "lua_engine_physics_PhysicsBody_createEdgeChain"};
-    return create_from_points(L, check, names, __LINE__, kDefaultBodyMaterial, 1.0f, new_edge_chain_body,
-                              "cc.PhysicsBody");
-}
-
-int createEdgePolygon(lua_State* L, Checks& check) {
-    static const Names names{"createEdgePolygon", "cc.PhysicsBody:createEdgePolygon",
-                             "lua_engine_physics_PhysicsBody_createEdgePolygon"};
-    return create_from_points(L, check, names, __LINE__, kDefaultBodyMaterial, 1.0f, new_edge_polygon_body,
-                              "cc.PhysicsBody");
-}
-
-int createShapePolygon(lua_State* L, Checks& check) {
-    static const Names names{"create", "cc.PhysicsShapePolygon:create", "lua_engine_physics_PhysicsShapePolygon_create"};
-    return create_from_points(L, check, names, __LINE__, kDefaultShapeMaterial, Vec2::ZERO, new_polygon,
-                              "cc.PhysicsShapePolygon");
-}
-
+int createPolygon(lua_State* L, Checks& check) { return create_from_points(L, check, kPolygonBody, __LINE__); }
+int createEdgeChain(lua_State* L, Checks& check) { return create_from_points(L, check, kEdgeChainBody, __LINE__); }
+int createEdgePolygon(lua_State* L, Checks& check) { return create_from_points(L, check, kEdgePolygonBody, __LINE__); }
+int createShapePolygon(lua_State* L, Checks& check) { return create_from_points(L, check, kPolygonShape, __LINE__); }
 int createShapeEdgePolygon(lua_State* L, Checks& check) {
-    static const Names names{"create", "cc.PhysicsShapeEdgePolygon:create",
-                             "lua_engine_physics_PhysicsShapeEdgePolygon_create"};
-    return create_from_points(L, check, names, __LINE__, kDefaultShapeMaterial, 1.0f, new_edge_polygon,
-                              "cc.PhysicsShapeEdgePolygon");
+    return create_from_points(L, check, kEdgePolygonShape, __LINE__);
 }
-
-int createShapeEdgeChain(lua_State* L, Checks& check) {
-    static const Names names{"create", "cc.PhysicsShapeEdgeChain:create",
-                             "lua_engine_physics_PhysicsShapeEdgeChain_create"};
-    return create_from_points(L, check, names, __LINE__, kDefaultShapeMaterial, 1.0f, new_edge_chain,
-                              "cc.PhysicsShapeEdgeChain");
-}
+int createShapeEdgeChain(lua_State* L, Checks& check) { return create_from_points(L, check, kEdgeChainShape, __LINE__); }
 
 int recenterPoints(lua_State* L, Checks& check) {
     static const Names names{"recenterPoints", "cc.PhysicsShape:recenterPoints",
@@ -161,27 +160,13 @@ int recenterPoints(lua_State* L, Checks& check) {
 int getPolygonCenter(lua_State* L, Checks& check) {
     static const Names names{"getPolygonCenter", "cc.PhysicsShape:getPolygonCenter",
                              "lua_engine_physics_PhysicsShape_getPolygonCenter"};
-    check.count(names.name, 1, kCountTextBlankAfterNewline);
-    int count = 0;
-    Vec2* points = read_points(L, 2, names, __LINE__, &count);
-    if (!points) return 0;
-    const Vec2 center = PhysicsShape::getPolygonCenter(points, count);
-    delete[] points;
-    push_vec2(L, center);
-    return 1;
+    return measure_points(L, check, names, __LINE__, PhysicsShape::getPolygonCenter);
 }
 
 int calculateArea(lua_State* L, Checks& check) {
     static const Names names{"calculateArea", "cc.PhysicsShapePolygon:calculateArea",
                              "lua_engine_physics_PhysicsShapePolygon_calculateArea"};
-    check.count(names.name, 1, kCountTextBlankAfterNewline);
-    int count = 0;
-    Vec2* points = read_points(L, 2, names, __LINE__, &count);
-    if (!points) return 0;
-    const float area = PhysicsShapePolygon::calculateArea(points, count);
-    delete[] points;
-    lua_pushnumber(L, area);
-    return 1;
+    return measure_points(L, check, names, __LINE__, PhysicsShapePolygon::calculateArea);
 }
 
 int calculateMoment(lua_State* L, Checks& check) {

@@ -19,21 +19,51 @@ namespace {
 
 Scene* scene_self(const Checks& check, const char* name) { return check.self<Scene>("cc.Scene", name); }
 
-// An object of `type` or nil (null) at position 2; else the generated-style text.
+// The scene's object, pushed as `type`.
 template <class T>
-T* object_or_nil(lua_State* L, const Checks& check, const char* type, const char* failure) {
-    T* object = nullptr;
-    if (!read_object(L, 2, type, &object)) check.fail(failure);
-    return object;
-}
+struct Getter {
+    const char* name;
+    const char* type;
+    T* (Scene::*get)() const;
+};
 
-int getPhysics3DWorld(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Scene:getPhysics3DWorld";
-    Scene* scene = scene_self(check, name);
-    check.count(name, 0, kCountTextBlankBeforeNewline);
-    push_object(L, "cc.Physics3DWorld", scene->getPhysics3DWorld());
+// A chained setter of an object of `type` or nil (null) at position 2; for
+// anything else the generated-style text `failure`.
+template <class T>
+struct Setter {
+    const char* name;
+    const char* type;
+    const char* failure;
+    void (Scene::*set)(T*);
+};
+
+template <const auto& getter>
+int get_object(lua_State* L, Checks& check) {
+    Scene* scene = scene_self(check, getter.name);
+    check.count(getter.name, 0, kCountTextBlankBeforeNewline);
+    push_object(L, getter.type, (scene->*getter.get)());
     return 1;
 }
+
+template <class T, const Setter<T>& setter>
+int set_object(lua_State* L, Checks& check) {
+    Scene* scene = scene_self(check, setter.name);
+    check.count(setter.name, 1, kCountTextBlankBeforeNewline);
+    T* object = nullptr;
+    if (!read_object(L, 2, setter.type, &object)) check.fail(setter.failure);
+    (scene->*setter.set)(object);
+    lua_settop(L, 1);
+    return 1;
+}
+
+constexpr Getter<engine::Physics3DWorld> kGetPhysics3DWorld{"cc.Scene:getPhysics3DWorld", "cc.Physics3DWorld",
+                                                            &Scene::getPhysics3DWorld};
+constexpr Getter<NavMesh> kGetNavMesh{"cc.Scene:getNavMesh", "cc.NavMesh", &Scene::getNavMesh};
+constexpr Setter<Camera> kSetNavMeshDebugCamera{"cc.Scene:setNavMeshDebugCamera", "cc.Camera",
+                                                "invalid arguments in function 'lua_engine_Scene_setNavMeshDebugCamera'",
+                                                &Scene::setNavMeshDebugCamera};
+constexpr Setter<NavMesh> kSetNavMesh{"cc.Scene:setNavMesh", "cc.NavMesh",
+                                      "invalid arguments in function 'lua_engine_Scene_setNavMesh'", &Scene::setNavMesh};
 
 int setPhysics3DDebugCamera(lua_State* L, Checks& check) {
     static constexpr char name[] = "cc.Scene:setPhysics3DDebugCamera";
@@ -46,42 +76,14 @@ int setPhysics3DDebugCamera(lua_State* L, Checks& check) {
     return 0;
 }
 
-int setNavMeshDebugCamera(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Scene:setNavMeshDebugCamera";
-    Scene* scene = scene_self(check, name);
-    check.count(name, 1, kCountTextBlankBeforeNewline);
-    scene->setNavMeshDebugCamera(object_or_nil<Camera>(
-        L, check, "cc.Camera", "invalid arguments in function 'lua_engine_Scene_setNavMeshDebugCamera'"));
-    lua_settop(L, 1);
-    return 1;
-}
-
-int setNavMesh(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Scene:setNavMesh";
-    Scene* scene = scene_self(check, name);
-    check.count(name, 1, kCountTextBlankBeforeNewline);
-    scene->setNavMesh(
-        object_or_nil<NavMesh>(L, check, "cc.NavMesh", "invalid arguments in function 'lua_engine_Scene_setNavMesh'"));
-    lua_settop(L, 1);
-    return 1;
-}
-
-int getNavMesh(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Scene:getNavMesh";
-    Scene* scene = scene_self(check, name);
-    check.count(name, 0, kCountTextBlankBeforeNewline);
-    push_object(L, "cc.NavMesh", scene->getNavMesh());
-    return 1;
-}
-
 }  // namespace
 
 void register_scene_extensions(lua_State* L) {
     binding::extend_class(L, "cc.Scene", {
-        {"getPhysics3DWorld", bound<getPhysics3DWorld>},
+        {"getPhysics3DWorld", bound<get_object<kGetPhysics3DWorld>>},
         {"setPhysics3DDebugCamera", bound<setPhysics3DDebugCamera>},
-        {"setNavMeshDebugCamera", bound<setNavMeshDebugCamera>},
-        {"setNavMesh", bound<setNavMesh>},
-        {"getNavMesh", bound<getNavMesh>},
+        {"setNavMeshDebugCamera", bound<set_object<Camera, kSetNavMeshDebugCamera>>},
+        {"setNavMesh", bound<set_object<NavMesh, kSetNavMesh>>},
+        {"getNavMesh", bound<get_object<kGetNavMesh>>},
     });
 }

@@ -1,6 +1,7 @@
 // The Lua class "cc.XMLHttpRequest" in the counted style: arguments are read
 // without type tests, texts from strings and numbers only.
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include <lua.hpp>
@@ -111,50 +112,51 @@ int unregisterScriptHandler(lua_State*, Checks& check) {
     return 0;
 }
 
-int getResponseType(lua_State* L, Checks& check) {
-    lua_pushnumber(L, self_of(check, "cc.XMLHttpRequest.responseType")->responseType());
+// The number and flag properties: read back as a number or a boolean, set
+// from the argument's number cut to the property's width, or from its truth.
+void push_value(lua_State* L, int value) { lua_pushnumber(L, value); }
+void push_value(lua_State* L, uint32_t value) { lua_pushnumber(L, value); }
+void push_value(lua_State* L, bool value) { lua_pushboolean(L, value); }
+
+void read_value(lua_State* L, int index, int* out) { *out = truncate_to_int32(lua_tonumber(L, index)); }
+void read_value(lua_State* L, int index, uint32_t* out) { *out = truncate_to_uint32(lua_tonumber(L, index)); }
+void read_value(lua_State* L, int index, bool* out) { *out = lua_toboolean(L, index) != 0; }
+
+// A property's name in the self check, its setter's name in the count check
+// and its accessors; the read-only ones have no setter.
+template <class Value>
+struct Property {
+    const char* where;
+    const char* setter;
+    Value (LuaMinXmlHttpRequest::*get)() const;
+    void (LuaMinXmlHttpRequest::*set)(Value);
+};
+
+constexpr Property<int> kResponseType{"cc.XMLHttpRequest.responseType", "setResponseType",
+                                      &LuaMinXmlHttpRequest::responseType, &LuaMinXmlHttpRequest::setResponseType};
+constexpr Property<bool> kWithCredentials{"cc.XMLHttpRequest.withCredentials", "setWithCredentials",
+                                          &LuaMinXmlHttpRequest::withCredentials,
+                                          &LuaMinXmlHttpRequest::setWithCredentials};
+constexpr Property<uint32_t> kTimeout{"cc.XMLHttpRequest.timeout", "setTimeout", &LuaMinXmlHttpRequest::timeout,
+                                      &LuaMinXmlHttpRequest::setTimeout};
+constexpr Property<int> kReadyState{"cc.XMLHttpRequest.readyState", nullptr, &LuaMinXmlHttpRequest::readyState,
+                                    nullptr};
+constexpr Property<int> kStatus{"cc.XMLHttpRequest.status", nullptr, &LuaMinXmlHttpRequest::status, nullptr};
+
+template <const auto& property>
+int get_property(lua_State* L, Checks& check) {
+    push_value(L, (self_of(check, property.where)->*property.get)());
     return 1;
 }
 
-int setResponseType(lua_State* L, Checks& check) {
-    LuaMinXmlHttpRequest* request = self_of(check, "cc.XMLHttpRequest.responseType");
-    check.count("setResponseType", 1, kCountText);
-    request->setResponseType(truncate_to_int32(lua_tonumber(L, 2)));
+template <const auto& property>
+int set_property(lua_State* L, Checks& check) {
+    LuaMinXmlHttpRequest* request = self_of(check, property.where);
+    check.count(property.setter, 1, kCountText);
+    decltype((request->*property.get)()) value;
+    read_value(L, 2, &value);
+    (request->*property.set)(value);
     return 0;
-}
-
-int getWithCredentials(lua_State* L, Checks& check) {
-    lua_pushboolean(L, self_of(check, "cc.XMLHttpRequest.withCredentials")->withCredentials());
-    return 1;
-}
-
-int setWithCredentials(lua_State* L, Checks& check) {
-    LuaMinXmlHttpRequest* request = self_of(check, "cc.XMLHttpRequest.withCredentials");
-    check.count("setWithCredentials", 1, kCountText);
-    request->setWithCredentials(lua_toboolean(L, 2) != 0);
-    return 0;
-}
-
-int getTimeout(lua_State* L, Checks& check) {
-    lua_pushnumber(L, self_of(check, "cc.XMLHttpRequest.timeout")->timeout());
-    return 1;
-}
-
-int setTimeout(lua_State* L, Checks& check) {
-    LuaMinXmlHttpRequest* request = self_of(check, "cc.XMLHttpRequest.timeout");
-    check.count("setTimeout", 1, kCountText);
-    request->setTimeout(truncate_to_uint32(lua_tonumber(L, 2)));
-    return 0;
-}
-
-int getReadyState(lua_State* L, Checks& check) {
-    lua_pushinteger(L, self_of(check, "cc.XMLHttpRequest.readyState")->readyState());
-    return 1;
-}
-
-int getStatus(lua_State* L, Checks& check) {
-    lua_pushinteger(L, self_of(check, "cc.XMLHttpRequest.status")->status());
-    return 1;
 }
 
 int getStatusText(lua_State* L, Checks& check) {
@@ -215,11 +217,11 @@ int register_xml_http_request_bindings(lua_State* L) {
                                {"unregisterScriptHandler", bound<unregisterScriptHandler>},
                            });
     tolua_beginmodule(L, "XMLHttpRequest");
-    tolua_variable(L, "responseType", bound<getResponseType>, bound<setResponseType>);
-    tolua_variable(L, "withCredentials", bound<getWithCredentials>, bound<setWithCredentials>);
-    tolua_variable(L, "timeout", bound<getTimeout>, bound<setTimeout>);
-    tolua_variable(L, "readyState", bound<getReadyState>, nullptr);
-    tolua_variable(L, "status", bound<getStatus>, nullptr);
+    tolua_variable(L, "responseType", bound<get_property<kResponseType>>, bound<set_property<kResponseType>>);
+    tolua_variable(L, "withCredentials", bound<get_property<kWithCredentials>>, bound<set_property<kWithCredentials>>);
+    tolua_variable(L, "timeout", bound<get_property<kTimeout>>, bound<set_property<kTimeout>>);
+    tolua_variable(L, "readyState", bound<get_property<kReadyState>>, nullptr);
+    tolua_variable(L, "status", bound<get_property<kStatus>>, nullptr);
     tolua_variable(L, "statusText", bound<getStatusText>, nullptr);
     tolua_variable(L, "responseText", bound<getResponseText>, nullptr);
     tolua_variable(L, "response", bound<getResponse>, nullptr);

@@ -4,5 +4,5 @@ struct lua_State;
 
 // The skeleton animation classes of module "sp"; 1.
 int register_spine_script_module(lua_State* L);
-// The hand-written skeleton animation additions, which record LuaSkeletonAnimation as "sp.SkeletonAnimation"; 0.
+// The hand-written functions of "sp.SkeletonAnimation"; records LuaSkeletonAnimation under that name; 0.
 int register_spine_script_extensions(lua_State* L);

@@ -17,6 +17,8 @@
 #include "manual/navmesh/navmesh_conversions.h"
 #include "manual/scalar_conversions.h"
 #include "manual/tolua_fix.h"
+#include "manual/studio/animation_info_conversions.h"
+#include "engine/studio/Frame.h"
 
 namespace bindings {
 
@@ -133,6 +135,7 @@ using StringMap = std::map<std::string, std::string>;
 BINDINGS_RECORD(StringMap, read_string_map, push_string_map)
 BINDINGS_RECORD(engine::NavMeshAgentParam, read_nav_mesh_agent_param, push_nav_mesh_agent_param)
 BINDINGS_RECORD(engine::OffMeshLinkData, read_off_mesh_link_data, push_off_mesh_link_data)
+BINDINGS_RECORD(engine::studio::timeline::AnimationInfo, read_animation_info, push_animation_info)
 
 #undef BINDINGS_RECORD
 

@@ -4,9 +4,6 @@
 
 namespace bindings {
 
-// Modules that bind no class of their own yet.
-const Module csloader_module{"cc", "lua_engine_csloader", {}};
-
 void declare_class_names() {
     static const Module* const modules[] = {
         &core_module,      &experimental_module, &physics_module, &simple_audio_module, &ccb_module,

@@ -6,15 +6,20 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
-
-ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    ScaleTo* action = new ScaleTo();
+template <class Action>
+Action* ScaleTo::createScale(float duration, float scaleX, float scaleY) {
+    Action* action = new Action();
     action->initWithDuration(duration);
     action->_endX = scaleX;
     action->_endY = scaleY;
     action->autorelease();
     return action;
+}
+
+ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+
+ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
+    return createScale<ScaleTo>(duration, scaleX, scaleY);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -38,12 +43,7 @@ ScaleTo* ScaleTo::reverse() const { return clone(); }
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    ScaleBy* action = new ScaleBy();
-    action->initWithDuration(duration);
-    action->_endX = scaleX;
-    action->_endY = scaleY;
-    action->autorelease();
-    return action;
+    return createScale<ScaleBy>(duration, scaleX, scaleY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {

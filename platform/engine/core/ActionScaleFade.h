@@ -17,6 +17,10 @@ public:
     ScaleTo* reverse() const override;
 
 protected:
+    // The shared body of both scale actions' creators.
+    template <class Action>
+    static Action* createScale(float duration, float scaleX, float scaleY);
+
     float _endX = 1.0f;
     float _endY = 1.0f;
     float _startX = 1.0f;

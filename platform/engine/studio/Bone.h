@@ -6,8 +6,8 @@
 
 namespace engine::studio {
 
-// One bone of a studio skeleton. This shell is a named node; the wrappers of
-// the script bindings hand it to scripts with its frame events.
+// One bone of a studio skeleton, a named child node of its armature; scripts
+// get it with its frame events.
 class Bone : public Node {
 public:
     static Bone* create();
@@ -15,6 +15,13 @@ public:
 
     using Node::init;
     bool init(const std::string& name);
+
+    // Whether the bone keeps its place when a movement has data for it.
+    void setIgnoreMovementBoneData(bool ignore) { _ignoreMovementBoneData = ignore; }
+    bool getIgnoreMovementBoneData() const { return _ignoreMovementBoneData; }
+
+private:
+    bool _ignoreMovementBoneData = false;
 };
 
 }  // namespace engine::studio

@@ -1,5 +1,7 @@
 #include "engine/tilemap/TMXLayer.h"
 
+#include "engine/tilemap/TMXLayerNodes.h"
+
 namespace engine {
 
 uint32_t split_tile_flags(uint32_t gid, TMXTileFlags* flags) {
@@ -11,8 +13,7 @@ TMXLayer* TMXLayer::create(const TMXLayerInfo& info, const Size& tileSize) {
     TMXLayer* layer = createAutoreleased<TMXLayer>();
     if (!layer) return nullptr;
     layer->_info = info;
-    layer->setName(info.name);
-    layer->setContentSize(Size(info.layerSize.width * tileSize.width, info.layerSize.height * tileSize.height));
+    show_tmx_layer(layer, info, tileSize);
     return layer;
 }
 
@@ -25,18 +26,14 @@ TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
     if (!info.parse(tmxFile)) return nullptr;
     TMXTiledMap* map = createAutoreleased<TMXTiledMap>();
     if (!map) return nullptr;
-    for (const TMXLayerInfo& layerInfo : info.layers)
-        if (TMXLayer* layer = TMXLayer::create(layerInfo, info.tileSize)) map->addChild(layer);
+    add_tmx_layers<TMXLayer>(map, info);
     map->setContentSize(Size(info.mapSize.width * info.tileSize.width, info.mapSize.height * info.tileSize.height));
     map->_info = std::move(info);
     return map;
 }
 
 TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const {
-    for (Node* child : getChildren())
-        if (auto* layer = dynamic_cast<TMXLayer*>(child))
-            if (layer->getLayerName() == layerName) return layer;
-    return nullptr;
+    return find_tmx_layer<TMXLayer>(*this, layerName);
 }
 
 Value TMXTiledMap::getPropertiesForGID(int GID) const {

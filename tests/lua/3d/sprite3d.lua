@@ -1,18 +1,7 @@
 -- cc.Sprite3D from OBJ models, loaded now or in the background, and
 -- cc.Bundle3D's triangle lists.
-local socket = require("socket")
 local handlers = require("handler_functions")
-
--- Steps frames until done() holds, for at most five seconds.
-local function wait_until(done)
-  local deadline = socket.gettime() + 5
-  while socket.gettime() < deadline do
-    host.step(1)
-    if done() then return true end
-    socket.sleep(0.005)
-  end
-  return false
-end
+local wait_until = require("wait_frames").until_done
 
 test("createAsync returns the class table and hands the loaded sprite to its function once", function()
   local calls = {}

@@ -3,6 +3,7 @@
 local socket = require("socket")
 local folder = require("temp_folder")
 local handlers = require("handler_functions")
+local wait_until = require("wait_frames").until_done
 
 -- A mono 16-bit WAV of `frames` silent frames at 8000 Hz.
 local function write_wav(path, frames)
@@ -18,17 +19,6 @@ end
 local scratch = folder.make()
 local quarter = scratch .. "/quarter.wav"
 write_wav(quarter, 2000)
-
--- Steps frames until done() holds, for at most five seconds.
-local function wait_until(done)
-  local deadline = socket.gettime() + 5
-  while socket.gettime() < deadline do
-    host.step(1)
-    if done() then return true end
-    socket.sleep(0.005)
-  end
-  return false
-end
 
 test("a profile's three properties hold what scripts set", function()
   local profile = ccexp.AudioProfile:new()

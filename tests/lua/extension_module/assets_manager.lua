@@ -1,13 +1,7 @@
 -- Assets managers that download from a loopback server.
 
 local server = require("file_server")
-
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
+local fresh_scene = require("fresh_scene")
 
 local package_text = string.rep("0123456789", 50000)
 local manifest = '{"version": "2", "packageUrl": "%s", "assets": {"a.txt": {}, "../escape.txt": {}}}'

@@ -1,9 +1,6 @@
 -- Control event handlers by mask bit, and a 3D particle system's pool.
 
-local function recorder()
-  local calls = {}
-  return calls, function(...) calls[#calls + 1] = {n = select("#", ...), ...} end
-end
+local recorder = require("call_recorder")
 
 test("a handler registered for two bits stays on the second when the first is unregistered", function()
   local control = cc.Control:create()

@@ -1,16 +1,7 @@
 -- Scroll views and table views that scripts delegate and fill.
 
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
-
-local function recorder()
-  local calls = {}
-  return calls, function(...) calls[#calls + 1] = {n = select("#", ...), ...} end
-end
+local fresh_scene = require("fresh_scene")
+local recorder = require("call_recorder")
 
 test("a delegated scroll view runs type 0 per offset and type 1 per zoom with the one argument ''", function()
   local scene = fresh_scene()

@@ -1,15 +1,11 @@
 -- Listeners that scripts make and add to the event dispatcher themselves,
 -- with a Lua handler per phase.
 
+local fresh_scene = require("fresh_scene")
+local tap = require("tap")
+
 local functions = debug.getregistry()["toluafix_refid_function_mapping"]
 local dispatcher = cc.Director:getInstance():getEventDispatcher()
-
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
 
 -- The handler ids that keep `f`, lowest first.
 local function ids_of(f)
@@ -29,11 +25,6 @@ local function recorder(answer, read)
     calls[#calls + 1] = {n = select("#", ...), read = read and read(...), ...}
     return answer
   end
-end
-
-local function tap(id, x, y)
-  host.touch("began", id, x, y)
-  host.touch("ended", id, x, y)
 end
 
 -- A one-by-one listener with a began handler answering `answer` and an ended

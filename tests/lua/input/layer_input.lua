@@ -2,12 +2,7 @@
 -- each with one handler, switched on and off by the layer's own functions.
 -- The view is 960 x 640: a touch at view (x, y) reaches scripts at (x, 640 - y).
 
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
+local fresh_scene = require("fresh_scene")
 
 -- A handler that records its arguments and answers with `...`.
 local function recorder(...)

@@ -2,20 +2,11 @@
 -- the layouts. A menu stands at the middle of the 960 x 640 view, and its
 -- items at (0, 0) are centred on it.
 
+local fresh_scene = require("fresh_scene")
+local tap = require("tap")
+
 local here = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$") or "."
 local button = here .. "/fixtures/button.png"  -- 48 x 20 pixels
-
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
-
-local function tap(id, x, y)
-  host.touch("began", id, x, y)
-  host.touch("ended", id, x, y)
-end
 
 test("a menu holds the items among its arguments", function()
   expect_eq(#cc.Menu:create():getChildren(), 0)

@@ -1,13 +1,7 @@
 -- Focus changes reach cc.EventListenerFocus handlers.
 
 local stored = require("handler_functions").stored
-
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
+local fresh_scene = require("fresh_scene")
 
 local dispatcher = cc.Director:getInstance():getEventDispatcher()
 

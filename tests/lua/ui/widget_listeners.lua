@@ -2,19 +2,9 @@
 -- triggers of the other widgets.
 
 local stored = require("handler_functions").stored
-
-local function fresh_scene()
-  local scene = cc.Scene:create()
-  cc.Director:getInstance():replaceScene(scene)
-  host.step()
-  return scene
-end
-
--- Records each call's arguments with their count.
-local function recorder()
-  local calls = {}
-  return calls, function(...) calls[#calls + 1] = {n = select("#", ...), ...} end
-end
+local fresh_scene = require("fresh_scene")
+local recorder = require("call_recorder")
+local tap = require("tap")
 
 -- A 100 x 50 widget at GL (100, 100): view pixels (150, 515) are inside it.
 local function placed(widget, scene)
@@ -22,11 +12,6 @@ local function placed(widget, scene)
   widget:setPosition(100, 100)
   scene:addChild(widget)
   return widget
-end
-
-local function tap(id, x, y)
-  host.touch("began", id, x, y)
-  host.touch("ended", id, x, y)
 end
 
 test("a tapped button gives its touch handler began then ended, and its click handler the button", function()
