@@ -74,6 +74,7 @@ bool passes(lua_State* L, int index, const TypeTest& test, tolua_Error* err) {
     case TypeTest::Kind::boolean: return tolua_isboolean(L, index, def, err);
     case TypeTest::Kind::table: return tolua_istable(L, index, def, err);
     case TypeTest::Kind::function: return toluafix_check_function(L, index, "LUA_FUNCTION", def, err);
+    case TypeTest::Kind::not_nil: return !tolua_isvaluenil(L, index, err);
     }
     return false;
 }
@@ -86,7 +87,7 @@ bool all_pass(lua_State* L, std::initializer_list<TypeTest> tests, tolua_Error* 
     for (const TypeTest& test : tests) {
         ok = passes(L, index, test, err);
         if (!ok) break;
-        ++index;
+        if (test.kind != TypeTest::Kind::not_nil) ++index;
     }
     ok = ok && tolua_isnoobj(L, index, err);
     // tolua++'s object test leaves values behind for a user datum of no class.

@@ -43,7 +43,7 @@ inline constexpr char kCountTextBlankAfterNewline[] = "%s has wrong number of ar
 
 // One of tolua++'s type tests of one argument.
 struct TypeTest {
-    enum class Kind : unsigned char { class_table, object, number, string, text, boolean, table, function } kind;
+    enum class Kind : unsigned char { class_table, object, number, string, text, boolean, table, function, not_nil } kind;
     const char* type;
     bool optional = false;
 };
@@ -61,6 +61,8 @@ constexpr TypeTest optional(TypeTest test) {
     test.optional = true;
     return test;
 }
+// tolua++'s nil test, reported as 'value': it tests the position the next test reads too.
+constexpr TypeTest is_not_nil() { return {TypeTest::Kind::not_nil, nullptr}; }
 
 // The checks of one call; only bound makes one. Each check that fails ends the
 // body and raises its text; `name` is the function's name in that text, read

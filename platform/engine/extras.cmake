@@ -9,10 +9,13 @@ target_sources(platform_engine PRIVATE
   core/AtlasNode.cpp
   core/AutoPolygon.cpp
   core/DrawNode.cpp
+  core/DrawNodeDraw.cpp
   core/GridAction.cpp
   core/LabelBMFont.cpp
   core/LabelTTF.cpp
   core/LayerColor.cpp
+  core/LabelGlyphs.cpp
+  core/LayerColorDraw.cpp
   core/LayerGradient.cpp
   core/LayerMultiplex.cpp
   core/MotionStreak.cpp

@@ -221,25 +221,63 @@ TEST_F(Player, ASyntaxErrorIsLoggedWithLuasMessageAndTheWindowRuns) {
     closeAndExpectExit(player, window);
 }
 
-TEST_F(Player, TheExamplePlaysItsClearColourUntilItsWindowIsClosed) {
+// Window points of the example's design points (960 x 640, origin bottom left).
+struct ExampleView {
+    int width, height;
+    int x(int designX) const { return designX * width / 960; }
+    int y(int designY) const { return (640 - designY) * height / 640; }
+};
+
+bool near(const integration::Rgb& colour, int red, int green, int blue) {
+    return std::abs(colour.red - red) <= 3 && std::abs(colour.green - green) <= 3 && std::abs(colour.blue - blue) <= 3;
+}
+
+TEST_F(Player, TheExampleShowsItsTileShapeAndGreetingAndTheTileFollowsADrag) {
     TemporaryFolder home("player-example");
     PlayerProcess player({"-workdir", "examples/hello"}, SOURCE_DIR, {{"XDG_DATA_HOME", home.path() + "/data"}});
     ASSERT_TRUE(player.started());
     const unsigned long window = x11.waitForWindow("hello", kStartSeconds);
     ASSERT_NE(0u, window) << player.standardError();
+    ExampleView view{};
+    ASSERT_TRUE(x11.windowSize(window, view.width, view.height));
 
-    // The first frames may still be on their way to the screen.
-    integration::Rgb colour{};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        int width = 0, height = 0;
-        ASSERT_TRUE(x11.windowSize(window, width, height));
-        ASSERT_TRUE(x11.pixel(window, width / 2, height / 2, colour));
-    } while (std::abs(colour.red - EXAMPLE_RED) > 2 && std::chrono::steady_clock::now() < deadline);
-    EXPECT_NEAR(EXAMPLE_RED, colour.red, 2);
-    EXPECT_NEAR(EXAMPLE_GREEN, colour.green, 2);
-    EXPECT_NEAR(EXAMPLE_BLUE, colour.blue, 2);
+    // Frames may still be on their way to the screen: each colour is waited for.
+    auto colourAt = [&](int designX, int designY) {
+        integration::Rgb colour{};
+        EXPECT_TRUE(x11.pixel(window, view.x(designX), view.y(designY), colour));
+        return colour;
+    };
+    auto shows = [&](int designX, int designY, int red, int green, int blue) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        integration::Rgb colour = colourAt(designX, designY);
+        while (!near(colour, red, green, blue) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            colour = colourAt(designX, designY);
+        }
+        return testing::AssertionResult(near(colour, red, green, blue))
+               << "at " << designX << ", " << designY << ": " << colour.red << " " << colour.green << " " << colour.blue;
+    };
+    EXPECT_TRUE(shows(240, 320, 255, 160, 0)) << "the tile";
+    EXPECT_TRUE(shows(720, 340, 26, 204, 77)) << "the diamond";
+    EXPECT_TRUE(shows(900, 600, EXAMPLE_RED, EXAMPLE_GREEN, EXAMPLE_BLUE)) << "the clear colour";
+    int white = 0;
+    for (int x = 420; x < 540; x += 2)
+        for (int y = 520; y < 560; y += 2) {
+            const integration::Rgb colour = colourAt(x, y);
+            if (colour.red > 200 && colour.green > 200 && colour.blue > 200) ++white;
+        }
+    EXPECT_GT(white, 10) << "the greeting's glyphs";
+
+    ASSERT_TRUE(x11.dragPointer(window, view.x(240), view.y(320)));
+    ASSERT_TRUE(x11.leftButton(window, view.x(240), view.y(320), true));
+    for (int step = 1; step <= 8; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(x11.dragPointer(window, view.x(240 + step * 20), view.y(320 - step * 15)));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(x11.leftButton(window, view.x(400), view.y(200), false));
+    EXPECT_TRUE(shows(400, 200, 255, 160, 0)) << "the dragged tile";
+    EXPECT_TRUE(shows(240, 320, EXAMPLE_RED, EXAMPLE_GREEN, EXAMPLE_BLUE)) << "where the tile was";
     EXPECT_TRUE(player.running());
     closeAndExpectExit(player, window);
 }

@@ -77,6 +77,44 @@ bool X11Session::windowSize(unsigned long window, int& width, int& height) const
     return true;
 }
 
+// The real pointer goes there too: a window that appears or goes over the
+// window makes the server report the pointer's place to it.
+bool X11Session::dragPointer(unsigned long window, int x, int y) const {
+    if (!_display) return false;
+    XWarpPointer(_display, None, window, 0, 0, 0, 0, x, y);
+    XEvent event{};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.display = _display;
+    event.xmotion.window = window;
+    event.xmotion.root = DefaultRootWindow(_display);
+    event.xmotion.x = x;
+    event.xmotion.y = y;
+    event.xmotion.state = Button1Mask;
+    event.xmotion.same_screen = True;
+    const bool sent = XSendEvent(_display, window, True, PointerMotionMask | ButtonMotionMask, &event) != 0;
+    XSync(_display, False);
+    return sent;
+}
+
+bool X11Session::leftButton(unsigned long window, int x, int y, bool pressed) const {
+    if (!_display) return false;
+    XWarpPointer(_display, None, window, 0, 0, 0, 0, x, y);
+    XEvent event{};
+    event.xbutton.type = pressed ? ButtonPress : ButtonRelease;
+    event.xbutton.display = _display;
+    event.xbutton.window = window;
+    event.xbutton.root = DefaultRootWindow(_display);
+    event.xbutton.x = x;
+    event.xbutton.y = y;
+    event.xbutton.button = Button1;
+    event.xbutton.state = pressed ? 0 : Button1Mask;
+    event.xbutton.same_screen = True;
+    const bool sent =
+        XSendEvent(_display, window, True, pressed ? ButtonPressMask : ButtonReleaseMask, &event) != 0;
+    XSync(_display, False);
+    return sent;
+}
+
 bool X11Session::pixel(unsigned long window, int x, int y, Rgb& colour) const {
     if (!_display) return false;
     XImage* image = XGetImage(_display, window, x, y, 1, 1, AllPlanes, ZPixmap);

@@ -38,6 +38,13 @@ public:
     // The colour of the window's pixel at (x, y), from the screen's contents.
     bool pixel(unsigned long window, int x, int y, Rgb& colour) const;
 
+    // Pointer events sent to the window itself, so that no other window
+    // over it takes them, with the real pointer moved along: a move to the
+    // window point (x, y) with the left button held, and the left button
+    // pressed or released there.
+    bool dragPointer(unsigned long window, int x, int y) const;
+    bool leftButton(unsigned long window, int x, int y, bool pressed) const;
+
     // Sends the window manager's close request (WM_DELETE_WINDOW).
     bool requestClose(unsigned long window) const;
 

@@ -60,6 +60,8 @@ extern const Class event_listener_acceleration_class;
 extern const Class event_listener_custom_class;
 extern const Class device_class;
 extern const Class file_utils_class;
+extern const Class gl_program_class;
+extern const Class gl_program_cache_class;
 extern const Class texture2d_class;
 extern const Class sprite_batch_node_class;
 extern const Class draw_node_class;

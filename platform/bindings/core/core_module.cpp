@@ -59,6 +59,8 @@ const Module core_module{"cc", "lua_engine", {
     &core::event_listener_custom_class,
     &core::device_class,
     &core::file_utils_class,
+    &core::gl_program_class,
+    &core::gl_program_cache_class,
     &core::texture2d_class,
     &core::sprite_batch_node_class,
     &core::draw_node_class,

@@ -46,6 +46,8 @@ const Class node_class = declare<Node>("cc.Node", "cc.Ref", {
     method<&Node::isVisible>("isVisible"),
     method<&Node::setScale>("setScale"),
     method<&Node::getScale>("getScale"),
+    method<&Node::setScaleX>("setScaleX"),
+    method<&Node::setScaleY>("setScaleY"),
     method<&Node::setPosition3D>("setPosition3D"),
     method<&Node::getPosition3D>("getPosition3D"),
     method<&Node::setRotation>("setRotation"),

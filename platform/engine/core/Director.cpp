@@ -6,10 +6,13 @@
 #include "engine/base/Console.h"
 #include "engine/base/Log.h"
 #include "engine/core/ActionManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/GLView.h"
+#include "engine/renderer/GLStateCache.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace engine {
@@ -33,7 +36,10 @@ void Director::resetInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()) {
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher()),
+      _renderer(new Renderer()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
 }
 
@@ -42,6 +48,8 @@ Director::~Director() {
     if (_openGLView) _openGLView->release();
     delete _console;
     if (_textureCache) _textureCache->release();
+    delete _renderer;
+    if (_defaultCamera) _defaultCamera->release();
     _scheduler->unscheduleUpdate(_actionManager);
     _eventDispatcher->release();
     _actionManager->release();
@@ -148,6 +156,7 @@ void Director::mainLoop(float dt) {
     if (_nextScene) setNextScene();
     if (_openGLView) _openGLView->clearFrame(_clearColor);
     _scheduler->update(dt);
+    drawScene();
     // Work added by this work waits for the next frame.
     std::vector<std::function<void()>> work;
     work.swap(_endOfFrameWork);
@@ -155,6 +164,25 @@ void Director::mainLoop(float dt) {
     if (_openGLView) _openGLView->swapBuffers();
     ++_totalFrames;
     PoolManager::getInstance()->getCurrentPool()->clear();
+}
+
+Mat4 Director::getProjection() const {
+    const Size size = getWinSize();
+    if (!_defaultCamera || !(size == _defaultCameraSize)) {
+        Camera* camera = Camera::create();
+        camera->retain();
+        if (_defaultCamera) _defaultCamera->release();
+        _defaultCamera = camera;
+        _defaultCameraSize = size;
+    }
+    return _defaultCamera->getViewProjectionMatrix();
+}
+
+void Director::drawScene() {
+    if (!_openGLView || !_runningScene || !GL::isContextCurrent()) return;
+    _renderer->setProjection(getProjection());
+    _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
+    _renderer->render();
 }
 
 void Director::end() {

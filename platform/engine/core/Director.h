@@ -15,6 +15,8 @@ class ActionManager;
 class Console;
 class EventDispatcher;
 class GLView;
+class Camera;
+class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
@@ -46,6 +48,10 @@ public:
     // The one texture cache, made on first use: textures of files and of
     // images named by the caller, released with the Director.
     TextureCache* getTextureCache();
+    Renderer* getRenderer() const { return _renderer; }
+    // The projection the scene is drawn with: the default camera's view and
+    // projection for the design size, remade when the size changes.
+    Mat4 getProjection() const;
 
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double interval) { _animationInterval = interval; }
@@ -67,8 +73,10 @@ public:
 
     // One frame: switch scenes, clear the view to the clear colour, advance
     // the scheduler by `dt` seconds (the action manager first, then the other
-    // entries, then the functions queued for the main thread), run the
-    // end-of-frame work, swap the view's buffers, drain the autorelease pool.
+    // entries, then the functions queued for the main thread), draw the
+    // running scene while the view's GL context is current (visit, render),
+    // run the end-of-frame work, swap the view's buffers, drain the
+    // autorelease pool.
     void mainLoop(float dt);
     // One frame of one animation interval.
     void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
@@ -99,12 +107,16 @@ public:
 private:
     Director();
     void setNextScene();
+    void drawScene();
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
     EventDispatcher* _eventDispatcher;
     Console* _console = nullptr;
     TextureCache* _textureCache = nullptr;
+    Renderer* _renderer;
+    mutable Camera* _defaultCamera = nullptr;
+    mutable Size _defaultCameraSize;
     GLView* _openGLView = nullptr;
     Vector<Scene*> _scenesStack;
     Scene* _runningScene = nullptr;

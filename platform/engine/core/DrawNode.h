@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/core/Node.h"
+#include "engine/renderer/PrimitiveCommand.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
     void drawCatmullRom(PointArray* points, unsigned int segments, const Color4F& color);
     void clear();
 
+    // The triangles, with each point as a square of its size, then the segments.
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
@@ -51,6 +55,10 @@ private:
     std::vector<Vertex> _lines;
     std::vector<Point> _points;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    std::vector<V3F_C4B_T2F> _triangleVertices;
+    std::vector<V3F_C4B_T2F> _lineVertices;
+    PrimitiveCommand _triangleCommand{RenderCommand::Type::TRIANGLES};
+    PrimitiveCommand _lineCommand{RenderCommand::Type::LINES};
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/core/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/core/LabelGlyphs.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 
 namespace engine {
 
@@ -118,6 +121,10 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return label;
 }
 
+Label::~Label() {
+    if (_glyphs) _glyphs->release();
+}
+
 bool Label::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     return true;
@@ -176,6 +183,14 @@ void Label::layOut() {
     if (_dimensions.width > 0) size.width = _dimensions.width;
     if (_dimensions.height > 0) size.height = _dimensions.height;
     setContentSize(size);
+    if (_glyphs) _glyphs->release();
+    _glyphs = nullptr;
+    const int width = static_cast<int>(std::ceil(size.width)), height = static_cast<int>(std::ceil(size.height));
+    if (!face || width <= 0 || height <= 0) return;
+    const std::vector<unsigned char> coverage =
+        rasterise_glyphs(face.get(), code_points(_text), _maxLineWidth, width, height);
+    _glyphs = new Texture2D();
+    _glyphs->initWithData(coverage.data(), width, height, Texture2D::PixelFormat::A8);
 }
 
 }  // namespace engine

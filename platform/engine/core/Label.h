@@ -5,8 +5,11 @@
 #include "engine/base/FontDefinition.h"
 #include "engine/core/Node.h"
 #include "engine/core/TTFConfig.h"
+#include "engine/renderer/QuadCommand.h"
 
 namespace engine {
+
+class Texture2D;
 
 // Text laid out with a TrueType font; its content size is the laid-out text's,
 // or the label's dimensions where they are given.
@@ -25,7 +28,10 @@ public:
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
+    ~Label() override;
     bool init() override;
+    // The glyphs, white at the node's opacity, over the content size.
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
     virtual const std::string& getString() const { return _text; }
     virtual void setString(const std::string& text);
@@ -52,6 +58,10 @@ private:
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     Size _dimensions;
     float _maxLineWidth = 0;
+    // The laid-out text's coverage, as big as the content size; null without a font.
+    Texture2D* _glyphs = nullptr;
+    V3F_C4B_T2F_Quad _quad;
+    QuadCommand _quadCommand;
 };
 
 }  // namespace engine

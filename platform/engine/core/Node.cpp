@@ -12,6 +12,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ Node::~Node() {
     _children.clear();
     removeAllComponents();
     if (_userObject) _userObject->release();
+    if (_glProgram) _glProgram->release();
     if (_glProgramState) _glProgramState->release();
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
@@ -183,6 +186,52 @@ void Node::visitInDrawOrder(const std::function<void(Node*)>& visitor) {
     for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visitInDrawOrder(visitor);
 }
 
+namespace {
+
+// parent × the 2D transform `t` taken as a 4x4 matrix.
+Mat4 times_affine(const Mat4& parent, const AffineTransform& t) {
+    const float* p = parent.m;
+    Mat4 out;
+    float* m = out.m;
+    for (int row = 0; row < 4; ++row) {
+        m[row] = p[row] * t.a + p[4 + row] * t.b;
+        m[4 + row] = p[row] * t.c + p[4 + row] * t.d;
+        m[8 + row] = p[8 + row];
+        m[12 + row] = p[row] * t.tx + p[4 + row] * t.ty + p[12 + row];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!_visible) return;
+    const Mat4 transform = times_affine(parentTransform, getNodeToParentAffineTransform());
+    uint32_t flags = parentFlags;
+    if (!(transform == _modelView)) flags |= FLAGS_TRANSFORM_DIRTY;
+    _modelView = transform;
+    if (_children.empty()) {
+        draw(renderer, transform, flags);
+        return;
+    }
+    const std::vector<Node*> sorted = sortedChildren(_children);
+    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
+    for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visit(renderer, transform, flags);
+    draw(renderer, transform, flags);
+    for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visit(renderer, transform, flags);
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    if (program) program->retain();
+    if (_glProgram) _glProgram->release();
+    _glProgram = program;
+}
+
+GLProgram* Node::programOrBuiltIn(const char* name) {
+    if (!_glProgram) setGLProgram(GLProgramCache::getInstance()->getGLProgram(name));
+    return _glProgram;
+}
+
 void Node::getPosition(float* x, float* y) const {
     *x = _position.x;
     *y = _position.y;
@@ -224,7 +273,8 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
     Vec2 origin = _position;
     if (_ignoreAnchorPointForPosition) origin += anchor;
     const float radians = -_rotation * static_cast<float>(M_PI) / 180.0f;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float cosine = _rotation == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = _rotation == 0.0f ? 0.0f : std::sin(radians);
     const float a = _scaleX * cosine, b = _scaleX * sine, c = -_scaleY * sine, d = _scaleY * cosine;
     const AffineTransform own{a, b, c, d, origin.x - (a * anchor.x + c * anchor.y),
                               origin.y - (b * anchor.x + d * anchor.y)};

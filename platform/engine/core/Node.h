@@ -20,8 +20,10 @@ class Action;
 class ActionManager;
 class Component;
 class EventDispatcher;
+class GLProgram;
 class GLProgramState;
 class PhysicsBody;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -78,6 +80,9 @@ public:
     virtual void setName(const std::string& name) { _name = name; }
     virtual int getLocalZOrder() const { return _localZOrder; }
     virtual void setLocalZOrder(int z);
+    // The order of the node's render commands among all of the frame's.
+    virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
+    virtual float getGlobalZOrder() const { return _globalZOrder; }
     virtual Ref* getUserObject() const { return _userObject; }
     // How the renderer feeds this node's vertices; made on first use.
     GLProgramState* getGLProgramState();
@@ -151,6 +156,20 @@ public:
 
     virtual bool isRunning() const { return _running; }
 
+    // Set on flags when a node's model-view differs from the one of its last visit.
+    static constexpr uint32_t FLAGS_TRANSFORM_DIRTY = 1;
+    // Draws a visible node's subtree in drawing order (see visitInDrawOrder),
+    // each node with the parent's model-view times its own transform.
+    virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
+    // Queues the node's own render commands; a plain node has none.
+    virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
+    // Holds a reference on the program; null leaves the node without one.
+    virtual void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return _glProgram; }
+    // The node's program, the named built-in one from the first draw on when
+    // it has none; null while no context is current.
+    GLProgram* programOrBuiltIn(const char* name);
+
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -216,6 +235,7 @@ protected:
     int _tag = INVALID_TAG;
     std::string _name;
     int _localZOrder = 0;
+    float _globalZOrder = 0.0f;
     unsigned int _orderOfArrival = 0;
     Vec2 _position;
     float _positionZ = 0.0f;
@@ -238,6 +258,8 @@ protected:
     int _updateScriptHandler = 0;
     Vector<Component*> _components;
     PhysicsBody* _physicsBody = nullptr;
+    GLProgram* _glProgram = nullptr;
+    Mat4 _modelView;
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;

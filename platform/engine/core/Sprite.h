@@ -5,6 +5,7 @@
 #include "engine/base/BlendProtocol.h"
 #include "engine/core/Node.h"
 #include "engine/core/PolygonInfo.h"
+#include "engine/renderer/QuadCommand.h"
 
 namespace engine {
 
@@ -41,11 +42,16 @@ public:
     void setBlendFunc(const BlendFunc& blendFunc) override { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const override { return _blendFunc; }
 
+    // The texture rectangle over the content size, white at the node's opacity.
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
 private:
     Texture2D* _texture = nullptr;
     Rect _rect;
     PolygonInfo _polygon;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    V3F_C4B_T2F_Quad _quad;
+    QuadCommand _quadCommand;
 };
 
 }  // namespace engine

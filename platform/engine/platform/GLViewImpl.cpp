@@ -13,6 +13,7 @@
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/EventMouse.h"
 #include "engine/platform/Application.h"
+#include "engine/renderer/GLStateCache.h"
 
 namespace engine {
 
@@ -161,6 +162,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
         log("GLEW could not be initialised: %s", reinterpret_cast<const char*>(glewGetErrorString(glew)));
         return false;
     }
+    GL::setContextCurrent(true);
     // The main loop paces the frames; swapping must not wait for the display.
     glfwSwapInterval(0);
 
@@ -183,6 +185,7 @@ bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, flo
 GLViewImpl::~GLViewImpl() {
     if (_window) {
         if (g_observer) g_observer->windowDestroying(_window);
+        if (glfwGetCurrentContext() == _window) GL::setContextCurrent(false);
         glfwDestroyWindow(_window);
     }
 }

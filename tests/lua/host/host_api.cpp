@@ -71,6 +71,7 @@ void install_host_api(lua_State* L) {
         {"debug_runtime", host_debug_runtime},
         {"debugger", host_debugger},
         {"http", host_http},
+        {"openGLView", host_open_gl_view},
         {"count_events", host_count_events}, {"dialog", host_dialog}, {"task", host_task},
         {"drawn", host_drawn},
         {"live", host_live},

@@ -1,0 +1,6 @@
+#pragma once
+
+struct lua_State;
+
+// The functions of the module "gl", into the module table on the top of the stack.
+void register_gl_functions(lua_State* L);
