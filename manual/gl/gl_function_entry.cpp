@@ -35,6 +35,12 @@ int push_neutral(lua_State* L, Result result) {
     case Result::number: lua_pushnumber(L, 0); return 1;
     case Result::boolean: lua_pushboolean(L, 0); return 1;
     case Result::table: lua_newtable(L); return 1;
+    case Result::text: lua_pushliteral(L, ""); return 1;
+    case Result::active:
+        lua_pushnumber(L, -1);
+        lua_pushnumber(L, 4294967295.0);
+        lua_pushliteral(L, "");
+        return 3;
     }
     return 0;
 }
@@ -58,6 +64,11 @@ int entry(lua_State* L) {
 double element(lua_State* L, int position, int k) { return tolua_tofieldnumber(L, position, k, 0); }
 
 int counted(int length) { return length > 0 ? length : 0; }
+
+uint64_t larger(int length, uint64_t least) {
+    const auto n = static_cast<uint64_t>(counted(length));
+    return n > least ? n : least;
+}
 
 }  // namespace
 
@@ -85,9 +96,9 @@ unsigned char* bytes_from_table(lua_State* L, int position, int length, uint64_t
     return buffer;
 }
 
-float* floats_from_table(lua_State* L, int position, int length) {
+float* floats_from_table(lua_State* L, int position, int length, uint64_t least) {
     const int n = counted(length);
-    auto* buffer = reinterpret_cast<float*>(zeroed_buffer(L, static_cast<uint64_t>(n) * sizeof(float)));
+    auto* buffer = reinterpret_cast<float*>(zeroed_buffer(L, larger(length, least) * sizeof(float)));
     for (int k = 1; k <= n; ++k) {
         const double value = element(L, position, k);
         buffer[k - 1] = std::fabs(value) > std::numeric_limits<float>::max()
@@ -95,6 +106,13 @@ float* floats_from_table(lua_State* L, int position, int length) {
                                          : -std::numeric_limits<float>::infinity())
                             : static_cast<float>(value);
     }
+    return buffer;
+}
+
+int32_t* ints_from_table(lua_State* L, int position, int length, uint64_t least) {
+    const int n = counted(length);
+    auto* buffer = reinterpret_cast<int32_t*>(zeroed_buffer(L, larger(length, least) * sizeof(int32_t)));
+    for (int k = 1; k <= n; ++k) buffer[k - 1] = static_cast<int32_t>(truncate_to_uint32(element(L, position, k)));
     return buffer;
 }
 
