@@ -26,6 +26,7 @@ const Class director_class = declare<Director>("cc.Director", "", {
     method<&Director::getVisibleOrigin>("getVisibleOrigin"),
     method<&Director::convertToGL>("convertToGL"),
     method<&Director::convertToUI>("convertToUI"),
+    method<&Director::getMatrix>("getMatrix"),
 });
 
 }  // namespace bindings::core

@@ -172,12 +172,45 @@ Mat4 Director::getProjection() const {
     return projection;
 }
 
+std::vector<Mat4>& Director::stack(MATRIX_STACK_TYPE type) {
+    const auto index = static_cast<std::size_t>(type);
+    ENGINE_ASSERT(index < 3, "a matrix stack type other than model-view, projection or texture");
+    return _matrixStacks[index < 3 ? index : 0];
+}
+
+void Director::pushMatrix(MATRIX_STACK_TYPE type) {
+    std::vector<Mat4>& matrices = stack(type);
+    matrices.push_back(matrices.back());
+}
+
+void Director::popMatrix(MATRIX_STACK_TYPE type) {
+    std::vector<Mat4>& matrices = stack(type);
+    ENGINE_ASSERT(matrices.size() > 1, "popMatrix: no matrix pushed on this stack");
+    if (matrices.size() > 1) matrices.pop_back();
+}
+
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).back().setIdentity(); }
+
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix) { stack(type).back() = matrix; }
+
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix) { stack(type).back().multiply(matrix); }
+
+const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const {
+    return const_cast<Director*>(this)->stack(type).back();
+}
+
+void Director::resetMatrixStacks() {
+    for (std::vector<Mat4>& matrices : _matrixStacks) matrices.assign(1, Mat4());
+    _matrixStacks[static_cast<std::size_t>(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION)].back() = getProjection();
+}
+
 void Director::drawScene() {
+    resetMatrixStacks();
     if (!_openGLView || !GL::isContextCurrent()) return;
     glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (_runningScene) {
-        _renderer->setProjection(getProjection());
+        _renderer->setProjection(getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION));
         _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
         _renderer->render();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 #include "engine/math/Mat4.h"
@@ -16,6 +18,9 @@ class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
+
+// The director's matrix stacks.
+enum class MATRIX_STACK_TYPE { MATRIX_STACK_MODELVIEW = 0, MATRIX_STACK_PROJECTION = 1, MATRIX_STACK_TEXTURE = 2 };
 
 // Runs the scenes and the frame loop. Headless until a view is set: a
 // frame is one call of mainLoop().
@@ -46,6 +51,18 @@ public:
     // The projection the scene is drawn with: design units to clip space,
     // the origin at the bottom left.
     Mat4 getProjection() const;
+
+    // Three stacks of matrices, each never empty; the top is the current
+    // matrix. Every frame starts with the model-view and texture stacks at
+    // identity and the projection stack at getProjection().
+    void pushMatrix(MATRIX_STACK_TYPE type);
+    // Popping the last matrix of a stack is refused (an engine assertion).
+    void popMatrix(MATRIX_STACK_TYPE type);
+    void loadIdentityMatrix(MATRIX_STACK_TYPE type);
+    void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix);
+    // The top becomes top × matrix.
+    void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix);
+    const Mat4& getMatrix(MATRIX_STACK_TYPE type) const;
 
     double getAnimationInterval() const { return _animationInterval; }
     void setAnimationInterval(double interval) { _animationInterval = interval; }
@@ -87,6 +104,8 @@ private:
     Director();
     void setNextScene();
     void drawScene();
+    void resetMatrixStacks();
+    std::vector<Mat4>& stack(MATRIX_STACK_TYPE type);
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;
@@ -103,6 +122,7 @@ private:
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool _invalid = false;
     unsigned int _totalFrames = 0;
+    std::vector<Mat4> _matrixStacks[3] = {{Mat4()}, {Mat4()}, {Mat4()}};
     float _deltaTime = 0.0f;
 };
 
