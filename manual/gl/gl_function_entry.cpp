@@ -135,12 +135,21 @@ void* indices_from_table(lua_State* L, int position, int length, int count, int 
 
 }  // namespace gl_module
 
-void register_gl_functions(lua_State* L) {
-    using namespace gl_module;
-    for (int i = 0; i < kRowCount; ++i) {
-        lua_pushstring(L, kRows[i].name);
-        lua_pushlightuserdata(L, const_cast<Row*>(&kRows[i]));
-        lua_pushcclosure(L, entry, 1);
+namespace {
+
+void register_rows(lua_State* L, const gl_module::Row* rows, int count) {
+    for (int i = 0; i < count; ++i) {
+        lua_pushstring(L, rows[i].name);
+        lua_pushlightuserdata(L, const_cast<gl_module::Row*>(&rows[i]));
+        lua_pushcclosure(L, gl_module::entry, 1);
         lua_rawset(L, -3);
     }
+}
+
+}  // namespace
+
+void register_gl_functions(lua_State* L) { register_rows(L, gl_module::kRows, gl_module::kRowCount); }
+
+void register_draw_primitives_functions(lua_State* L) {
+    register_rows(L, gl_module::kDrawPrimitivesRows, gl_module::kDrawPrimitivesRowCount);
 }

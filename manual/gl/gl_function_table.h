@@ -1,8 +1,9 @@
 #pragma once
 
-// The rows of the module "gl": each function is a line of one table, read by
-// one entry (gl_function_entry.cpp) that tests the arguments, skips GL when it
-// cannot be called and otherwise hands the row's call the arguments.
+// The rows of the module "gl" and of cc.DrawPrimitives: each function is a
+// line of one table, read by one entry (gl_function_entry.cpp) that tests the
+// arguments, skips GL when it cannot be called and otherwise hands the row's
+// call the arguments.
 
 #include <cstdint>
 
@@ -59,9 +60,11 @@ bool has_entry() {
     return pointer != nullptr;
 }
 
-// The rows, in the order they are registered.
+// The rows of "gl" and of cc.DrawPrimitives, in the order they are registered.
 extern const Row kRows[];
 extern const int kRowCount;
+extern const Row kDrawPrimitivesRows[];
+extern const int kDrawPrimitivesRowCount;
 
 // Buffers that GL reads from or writes into, owned by Lua: each is a zero-filled
 // userdatum left on the stack until the function returns, so a Lua error

@@ -20,6 +20,8 @@ public:
     static const char* const SHADER_NAME_POSITION_COLOR;
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR;
     static const char* const SHADER_NAME_POSITION_TEXTURE_A8_COLOR;
+    // Positions only, every vertex the colour of the uniform u_color.
+    static const char* const SHADER_NAME_POSITION_U_COLOR;
 
     // Null when no context is current or the sources do not compile and link
     // (the log says why).
