@@ -13,6 +13,7 @@ void register_layer_multiplex_extensions(lua_State* L);
 void register_particle_system_extensions(lua_State* L);
 void register_file_utils_extensions(lua_State* L);
 void register_user_default_extensions(lua_State* L);
+void register_gl_program_extensions(lua_State* L);
 void register_texture2d_extensions(lua_State* L);
 void register_sprite_batch_node_extensions(lua_State* L);
 void register_action_camera_extensions(lua_State* L);

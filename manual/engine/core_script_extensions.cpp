@@ -40,7 +40,7 @@ constexpr Registration kCoreClassRegistrations[] = {
     register_particle_system_extensions,                    // 24 cc.ParticleSystem
     register_file_utils_extensions,                         // 25 cc.FileUtils
     register_user_default_extensions,                       // 26 cc.UserDefault
-    no_extensions_yet,                                      // 27 cc.GLProgram
+    register_gl_program_extensions,                         // 27 cc.GLProgram
     register_texture2d_extensions,                          // 28 cc.Texture2D
     register_sprite_batch_node_extensions,                  // 29 cc.SpriteBatchNode
     register_event_listener_keyboard_extensions,            // 30 cc.EventListenerKeyboard

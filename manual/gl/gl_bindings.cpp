@@ -11,6 +11,9 @@ int register_gl_bindings(lua_State* L) {
     tolua_beginmodule(L, "cc");
     declare_gl_node_class(L);
     tolua_module(L, "DrawPrimitives", 0);
+    tolua_beginmodule(L, "DrawPrimitives");
+    register_draw_primitives_functions(L);
+    tolua_endmodule(L);
     tolua_endmodule(L);
     tolua_module(L, "gl", 0);
     tolua_beginmodule(L, "gl");

@@ -35,6 +35,12 @@ int push_neutral(lua_State* L, Result result) {
     case Result::number: lua_pushnumber(L, 0); return 1;
     case Result::boolean: lua_pushboolean(L, 0); return 1;
     case Result::table: lua_newtable(L); return 1;
+    case Result::text: lua_pushliteral(L, ""); return 1;
+    case Result::active:
+        lua_pushnumber(L, -1);
+        lua_pushnumber(L, 4294967295.0);
+        lua_pushliteral(L, "");
+        return 3;
     }
     return 0;
 }
@@ -58,6 +64,11 @@ int entry(lua_State* L) {
 double element(lua_State* L, int position, int k) { return tolua_tofieldnumber(L, position, k, 0); }
 
 int counted(int length) { return length > 0 ? length : 0; }
+
+uint64_t larger(int length, uint64_t least) {
+    const auto n = static_cast<uint64_t>(counted(length));
+    return n > least ? n : least;
+}
 
 }  // namespace
 
@@ -85,9 +96,9 @@ unsigned char* bytes_from_table(lua_State* L, int position, int length, uint64_t
     return buffer;
 }
 
-float* floats_from_table(lua_State* L, int position, int length) {
+float* floats_from_table(lua_State* L, int position, int length, uint64_t least) {
     const int n = counted(length);
-    auto* buffer = reinterpret_cast<float*>(zeroed_buffer(L, static_cast<uint64_t>(n) * sizeof(float)));
+    auto* buffer = reinterpret_cast<float*>(zeroed_buffer(L, larger(length, least) * sizeof(float)));
     for (int k = 1; k <= n; ++k) {
         const double value = element(L, position, k);
         buffer[k - 1] = std::fabs(value) > std::numeric_limits<float>::max()
@@ -95,6 +106,13 @@ float* floats_from_table(lua_State* L, int position, int length) {
                                          : -std::numeric_limits<float>::infinity())
                             : static_cast<float>(value);
     }
+    return buffer;
+}
+
+int32_t* ints_from_table(lua_State* L, int position, int length, uint64_t least) {
+    const int n = counted(length);
+    auto* buffer = reinterpret_cast<int32_t*>(zeroed_buffer(L, larger(length, least) * sizeof(int32_t)));
+    for (int k = 1; k <= n; ++k) buffer[k - 1] = static_cast<int32_t>(truncate_to_uint32(element(L, position, k)));
     return buffer;
 }
 
@@ -117,12 +135,21 @@ void* indices_from_table(lua_State* L, int position, int length, int count, int 
 
 }  // namespace gl_module
 
-void register_gl_functions(lua_State* L) {
-    using namespace gl_module;
-    for (int i = 0; i < kRowCount; ++i) {
-        lua_pushstring(L, kRows[i].name);
-        lua_pushlightuserdata(L, const_cast<Row*>(&kRows[i]));
-        lua_pushcclosure(L, entry, 1);
+namespace {
+
+void register_rows(lua_State* L, const gl_module::Row* rows, int count) {
+    for (int i = 0; i < count; ++i) {
+        lua_pushstring(L, rows[i].name);
+        lua_pushlightuserdata(L, const_cast<gl_module::Row*>(&rows[i]));
+        lua_pushcclosure(L, gl_module::entry, 1);
         lua_rawset(L, -3);
     }
+}
+
+}  // namespace
+
+void register_gl_functions(lua_State* L) { register_rows(L, gl_module::kRows, gl_module::kRowCount); }
+
+void register_draw_primitives_functions(lua_State* L) {
+    register_rows(L, gl_module::kDrawPrimitivesRows, gl_module::kDrawPrimitivesRowCount);
 }

@@ -3,6 +3,7 @@
 // the call. GL 1.1 is called directly, the rest through GLEW's pointers.
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/renderer/GLStateCache.h"
@@ -82,12 +83,17 @@ int index_size(uint32_t type) {
     }
 }
 
+int draw_arrays(A a) {
+    if (!client_array_enabled()) glDrawArrays(a.u(0), a.i(1), a.i(2));
+    return 0;
+}
+
 int draw_elements(A a) {
     lua_State* L = a.state();
     const uint32_t mode = a.u(0), type = a.u(2);
     const int count = a.i(1), length = a.i(3);
     const int size = index_size(type);
-    if (!size) return 0;
+    if (!size || client_array_enabled()) return 0;
     if (length <= 0) {
         // Without an element buffer GL would read indices at client address 0.
         GLint elementBuffer = 0;
@@ -162,6 +168,71 @@ int get_tex_parameter(A a) {
     return push_number(a.state(), value);
 }
 
+// More elements than any uniform array holds: a larger count changes nothing
+// GL does, and the buffer it would need is bounded by this.
+constexpr GLsizei kMostUniformElements = 65536;
+
+// The count of elements passed to GL, and the values GL reads for it.
+GLsizei uniform_elements(int32_t count) { return count > kMostUniformElements ? kMostUniformElements : count; }
+uint64_t values_read(GLsizei count, int components) {
+    return count > 0 ? static_cast<uint64_t>(count) * static_cast<uint64_t>(components) : 0;
+}
+
+template <int components, auto& setter>
+int uniform_fv(A a) {
+    const GLsizei count = uniform_elements(a.i(1));
+    setter(a.i(0), count, floats_from_table(a.state(), a.position(3), a.i(2), values_read(count, components)));
+    return 0;
+}
+
+template <int components, auto& setter>
+int uniform_iv(A a) {
+    const GLsizei count = uniform_elements(a.i(1));
+    setter(a.i(0), count, ints_from_table(a.state(), a.position(3), a.i(2), values_read(count, components)));
+    return 0;
+}
+
+template <int values, auto& setter>
+int uniform_matrix(A a, GLboolean transpose) {
+    setter(a.i(0), 1, transpose, floats_from_table(a.state(), a.position(3), a.i(2), values));
+    return 0;
+}
+
+template <int components, auto& setter>
+int vertex_attrib_fv(A a) {
+    setter(a.u(0), floats_from_table(a.state(), a.position(2), a.i(1), components));
+    return 0;
+}
+
+int vertex_attrib_pointer(A a) {
+    // Without an array buffer GL would take the offset as a client address.
+    GLint arrayBuffer = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    if (!arrayBuffer) return 0;
+    const bool normalized = lua_toboolean(a.state(), a.position(3)) != 0;
+    glVertexAttribPointer(a.u(0), a.i(1), a.u(2), normalized ? GL_TRUE : GL_FALSE, a.i(4),
+                          reinterpret_cast<const void*>(static_cast<uintptr_t>(a.u(5))));
+    return 0;
+}
+
+int get_shader_parameter(A a) {
+    GLint value = 0;
+    glGetShaderiv(a.u(0), a.u(1), &value);
+    return push_number(a.state(), value);
+}
+
+int get_program_parameter(A a) {
+    GLint value = 0;
+    glGetProgramiv(a.u(0), a.u(1), &value);
+    return push_number(a.state(), value);
+}
+
+int shader_source(A a) {
+    const GLchar* source = a.text(1);
+    glShaderSource(a.u(0), 1, &source, nullptr);
+    return 0;
+}
+
 }  // namespace
 
 extern const Row kRows[] = {
@@ -210,7 +281,7 @@ extern const Row kRows[] = {
     {"isBuffer", "glIsBuffer", "i", R::boolean, has_entry<glIsBuffer>, [](A a) { return push_boolean(a.state(), glIsBuffer(a.u(0))); }},
     {"bufferData", "glBufferData", "iiti", R::none, has_entry<glBufferData>, buffer_data},
     {"bufferSubData", "glBufferSubData", "iiit", R::none, has_entry<glBufferSubData>, buffer_sub_data},
-    {"drawArrays", "glDrawArrays", "iii", R::none, nullptr, [](A a) { glDrawArrays(a.u(0), a.i(1), a.i(2)); return none(); }},
+    {"drawArrays", "glDrawArrays", "iii", R::none, nullptr, draw_arrays},
     {"drawElements", "glDrawElements", "iiiio", R::none, nullptr, draw_elements},
     {"readPixels", "glReadPixels", "iiiiiii", R::table, nullptr, read_pixels},
     // Textures
@@ -241,6 +312,65 @@ extern const Row kRows[] = {
     {"_deleteRenderbuffer", "glDeleteRenderbuffers", "i", R::none, has_entry<glDeleteRenderbuffers>, [](A a) { const GLuint name = a.u(0); glDeleteRenderbuffers(1, &name); return none(); }},
     {"isRenderbuffer", "glIsRenderbuffer", "i", R::boolean, has_entry<glIsRenderbuffer>, [](A a) { return push_boolean(a.state(), glIsRenderbuffer(a.u(0))); }},
     {"renderbufferStorage", "glRenderbufferStorage", "iiii", R::none, has_entry<glRenderbufferStorage>, [](A a) { glRenderbufferStorage(a.u(0), a.u(1), a.i(2), a.i(3)); return none(); }},
+    // Shaders and programs
+    {"_createShader", "glCreateShader", "i", R::number, has_entry<glCreateShader>, [](A a) { return push_number(a.state(), glCreateShader(a.u(0))); }},
+    {"_shaderSource", "glShaderSource", "is", R::none, has_entry<glShaderSource>, shader_source},
+    {"_compileShader", "glCompileShader", "i", R::none, has_entry<glCompileShader>, [](A a) { glCompileShader(a.u(0)); return none(); }},
+    {"_deleteShader", "glDeleteShader", "i", R::none, has_entry<glDeleteShader>, [](A a) { glDeleteShader(a.u(0)); return none(); }},
+    {"isShader", "glIsShader", "i", R::boolean, has_entry<glIsShader>, [](A a) { return push_boolean(a.state(), glIsShader(a.u(0))); }},
+    {"_getShaderParameter", "glGetShaderiv", "ii", R::number, has_entry<glGetShaderiv>, get_shader_parameter},
+    {"_getShaderInfoLog", "glGetShaderInfoLog", "i", R::text, has_entry<glGetShaderInfoLog>, get_shader_info_log},
+    {"_getShaderSource", "glGetShaderSource", "i", R::text, has_entry<glGetShaderSource>, get_shader_source},
+    {"releaseShaderCompiler", "glReleaseShaderCompiler", "", R::none, has_entry<glReleaseShaderCompiler>, [](A) { glReleaseShaderCompiler(); return none(); }},
+    {"_createProgram", "glCreateProgram", "", R::number, has_entry<glCreateProgram>, [](A a) { return push_number(a.state(), glCreateProgram()); }},
+    {"_attachShader", "glAttachShader", "ii", R::none, has_entry<glAttachShader>, [](A a) { glAttachShader(a.u(0), a.u(1)); return none(); }},
+    {"detachShader", "glDetachShader", "ii", R::none, has_entry<glDetachShader>, [](A a) { glDetachShader(a.u(0), a.u(1)); return none(); }},
+    {"_bindAttribLocation", "glBindAttribLocation", "iis", R::none, has_entry<glBindAttribLocation>, [](A a) { glBindAttribLocation(a.u(0), a.u(1), a.text(2)); return none(); }},
+    {"_linkProgram", "glLinkProgram", "i", R::none, has_entry<glLinkProgram>, [](A a) { glLinkProgram(a.u(0)); return none(); }},
+    {"_validateProgram", "glValidateProgram", "i", R::none, has_entry<glValidateProgram>, [](A a) { glValidateProgram(a.u(0)); return none(); }},
+    {"_useProgram", "glUseProgram", "i", R::none, has_entry<glUseProgram>, [](A a) { engine::GL::useProgram(a.u(0)); return none(); }},
+    {"_deleteProgram", "glDeleteProgram", "i", R::none, has_entry<glDeleteProgram>, [](A a) { engine::GL::deleteProgram(a.u(0)); return none(); }},
+    {"isProgram", "glIsProgram", "i", R::boolean, has_entry<glIsProgram>, [](A a) { return push_boolean(a.state(), glIsProgram(a.u(0))); }},
+    {"_getProgramParameter", "glGetProgramiv", "ii", R::number, has_entry<glGetProgramiv>, get_program_parameter},
+    {"_getProgramInfoLog", "glGetProgramInfoLog", "i", R::text, has_entry<glGetProgramInfoLog>, get_program_info_log},
+    {"_getAttachedShaders", "glGetAttachedShaders", "i", R::table, has_entry<glGetAttachedShaders>, get_attached_shaders},
+    {"_getActiveAttrib", "glGetActiveAttrib", "ii", R::active, has_entry<glGetActiveAttrib>, get_active_attrib},
+    {"_getActiveUniform", "glGetActiveUniform", "ii", R::active, has_entry<glGetActiveUniform>, get_active_uniform},
+    {"_getAttribLocation", "glGetAttribLocation", "is", R::number, has_entry<glGetAttribLocation>, [](A a) { return push_number(a.state(), glGetAttribLocation(a.u(0), a.text(1))); }},
+    {"_getUniformLocation", "glGetUniformLocation", "is", R::number, has_entry<glGetUniformLocation>, [](A a) { return push_number(a.state(), glGetUniformLocation(a.u(0), a.text(1))); }},
+    {"_getUniform", "glGetUniformfv", "ii", R::table, has_entry<glGetUniformfv>, get_uniform},
+    // Uniforms
+    {"uniform1f", "glUniform1f", "if", R::none, has_entry<glUniform1f>, [](A a) { glUniform1f(a.i(0), a.f(1)); return none(); }},
+    {"uniform2f", "glUniform2f", "iff", R::none, has_entry<glUniform2f>, [](A a) { glUniform2f(a.i(0), a.f(1), a.f(2)); return none(); }},
+    {"uniform3f", "glUniform3f", "ifff", R::none, has_entry<glUniform3f>, [](A a) { glUniform3f(a.i(0), a.f(1), a.f(2), a.f(3)); return none(); }},
+    {"uniform4f", "glUniform4f", "iffff", R::none, has_entry<glUniform4f>, [](A a) { glUniform4f(a.i(0), a.f(1), a.f(2), a.f(3), a.f(4)); return none(); }},
+    {"uniform1i", "glUniform1i", "ii", R::none, has_entry<glUniform1i>, [](A a) { glUniform1i(a.i(0), a.i(1)); return none(); }},
+    {"uniform2i", "glUniform2i", "iii", R::none, has_entry<glUniform2i>, [](A a) { glUniform2i(a.i(0), a.i(1), a.i(2)); return none(); }},
+    {"uniform3i", "glUniform3i", "iiii", R::none, has_entry<glUniform3i>, [](A a) { glUniform3i(a.i(0), a.i(1), a.i(2), a.i(3)); return none(); }},
+    {"uniform4i", "glUniform4i", "iiiii", R::none, has_entry<glUniform4i>, [](A a) { glUniform4i(a.i(0), a.i(1), a.i(2), a.i(3), a.i(4)); return none(); }},
+    {"uniform1fv", "glUniform1fv", "iiit", R::none, has_entry<glUniform1fv>, uniform_fv<1, glUniform1fv>},
+    {"uniform2fv", "glUniform2fv", "iiit", R::none, has_entry<glUniform2fv>, uniform_fv<2, glUniform2fv>},
+    {"uniform3fv", "glUniform3fv", "iiit", R::none, has_entry<glUniform3fv>, uniform_fv<3, glUniform3fv>},
+    {"uniform4fv", "glUniform4fv", "iiit", R::none, has_entry<glUniform4fv>, uniform_fv<4, glUniform4fv>},
+    {"uniform1iv", "glUniform1iv", "iiit", R::none, has_entry<glUniform1iv>, uniform_iv<1, glUniform1iv>},
+    {"uniform2iv", "glUniform2iv", "iiit", R::none, has_entry<glUniform2iv>, uniform_iv<2, glUniform2iv>},
+    {"uniform3iv", "glUniform3iv", "iiit", R::none, has_entry<glUniform3iv>, uniform_iv<3, glUniform3iv>},
+    {"uniform4iv", "glUniform4iv", "iiit", R::none, has_entry<glUniform4iv>, uniform_iv<4, glUniform4iv>},
+    {"uniformMatrix2fv", "glUniformMatrix2fv", "ibit", R::none, has_entry<glUniformMatrix2fv>, [](A a) { return uniform_matrix<4, glUniformMatrix2fv>(a, a.b8(1)); }},
+    {"uniformMatrix3fv", "glUniformMatrix3fv", "ibit", R::none, has_entry<glUniformMatrix3fv>, [](A a) { return uniform_matrix<9, glUniformMatrix3fv>(a, a.b8(1)); }},
+    {"uniformMatrix4fv", "glUniformMatrix4fv", "iBit", R::none, has_entry<glUniformMatrix4fv>, [](A a) { return uniform_matrix<16, glUniformMatrix4fv>(a, lua_toboolean(a.state(), a.position(1)) ? GL_TRUE : GL_FALSE); }},
+    // Vertex attributes
+    {"enableVertexAttribArray", "glEnableVertexAttribArray", "i", R::none, has_entry<glEnableVertexAttribArray>, [](A a) { glEnableVertexAttribArray(a.u(0)); return none(); }},
+    {"disableVertexAttribArray", "glDisableVertexAttribArray", "i", R::none, has_entry<glDisableVertexAttribArray>, [](A a) { glDisableVertexAttribArray(a.u(0)); return none(); }},
+    {"vertexAttrib1f", "glVertexAttrib1f", "if", R::none, has_entry<glVertexAttrib1f>, [](A a) { glVertexAttrib1f(a.u(0), a.f(1)); return none(); }},
+    {"vertexAttrib2f", "glVertexAttrib2f", "iff", R::none, has_entry<glVertexAttrib2f>, [](A a) { glVertexAttrib2f(a.u(0), a.f(1), a.f(2)); return none(); }},
+    {"vertexAttrib3f", "glVertexAttrib3f", "ifff", R::none, has_entry<glVertexAttrib3f>, [](A a) { glVertexAttrib3f(a.u(0), a.f(1), a.f(2), a.f(3)); return none(); }},
+    {"vertexAttrib4f", "glVertexAttrib4f", "iffff", R::none, has_entry<glVertexAttrib4f>, [](A a) { glVertexAttrib4f(a.u(0), a.f(1), a.f(2), a.f(3), a.f(4)); return none(); }},
+    {"vertexAttrib1fv", "glVertexAttrib1fv", "iit", R::none, has_entry<glVertexAttrib1fv>, vertex_attrib_fv<1, glVertexAttrib1fv>},
+    {"vertexAttrib2fv", "glVertexAttrib2fv", "iit", R::none, has_entry<glVertexAttrib2fv>, vertex_attrib_fv<2, glVertexAttrib2fv>},
+    {"vertexAttrib3fv", "glVertexAttrib3fv", "iit", R::none, has_entry<glVertexAttrib3fv>, vertex_attrib_fv<3, glVertexAttrib3fv>},
+    {"vertexAttrib4fv", "glVertexAttrib4fv", "iit", R::none, has_entry<glVertexAttrib4fv>, vertex_attrib_fv<4, glVertexAttrib4fv>},
+    {"vertexAttribPointer", "glVertexAttribPointer", "iiiBii", R::none, has_entry<glVertexAttribPointer>, vertex_attrib_pointer},
 };
 extern const int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
 

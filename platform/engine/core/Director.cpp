@@ -180,7 +180,8 @@ Mat4 Director::getProjection() const {
 
 void Director::drawScene() {
     if (!_openGLView || !_runningScene || !GL::isContextCurrent()) return;
-    _renderer->setProjection(getProjection());
+    resetMatrixStacks();
+    _renderer->setProjection(getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION));
     _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
     _renderer->render();
 }

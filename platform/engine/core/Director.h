@@ -103,6 +103,9 @@ public:
     void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& matrix);
     // The top of the stack; the identity for a type that names none.
     const Mat4& getMatrix(MATRIX_STACK_TYPE type) const;
+    // Each drawn frame starts from an identity model-view and texture matrix
+    // and the view's projection.
+    void resetMatrixStacks();
 
 private:
     Director();

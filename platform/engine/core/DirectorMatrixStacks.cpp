@@ -32,4 +32,9 @@ const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const {
     return index < 3 ? _matrixStacks[index].back() : identity;
 }
 
+void Director::resetMatrixStacks() {
+    for (std::vector<Mat4>& stack : _matrixStacks) stack.assign(1, Mat4());
+    _matrixStacks[static_cast<unsigned>(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION)].back() = getProjection();
+}
+
 }  // namespace engine

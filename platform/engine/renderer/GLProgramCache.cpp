@@ -35,6 +35,12 @@ varying vec2 v_texCoord;
 void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }
 )";
 
+// One colour for every vertex, from the uniform u_color.
+constexpr char kUniformColorFragment[] = R"(#version 120
+uniform vec4 u_color;
+void main() { gl_FragColor = u_color; }
+)";
+
 // Glyph atlases hold coverage only, in their alpha.
 constexpr char kTextureA8ColorFragment[] = R"(#version 120
 uniform sampler2D u_texture;
@@ -84,6 +90,7 @@ void GLProgramCache::loadDefaultGLPrograms() {
         {GLProgram::SHADER_NAME_POSITION_COLOR, kColorFragment},
         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, kTextureColorFragment},
         {GLProgram::SHADER_NAME_POSITION_TEXTURE_A8_COLOR, kTextureA8ColorFragment},
+        {GLProgram::SHADER_NAME_POSITION_U_COLOR, kUniformColorFragment},
     };
     for (const auto& builtIn : builtIns)
         if (GLProgram* program = GLProgram::createWithByteArrays(kVertex, builtIn.fragment))

@@ -1,9 +1,14 @@
 -- Without a window's context every "gl" function calls nothing and gives its
--- neutral result: nothing, 0, false or an empty table.
+-- neutral result: nothing, 0, false, an empty table or text, or the -1,
+-- 4294967295, "" of an active variable GL did not describe.
 local function neutral(...)
+  if select("#", ...) == 3 then
+    local size, kind, name = ...
+    return size == -1 and kind == 4294967295 and name == ""
+  end
   for i = 1, select("#", ...) do
     local v = select(i, ...)
-    if not (v == 0 or v == false or (type(v) == "table" and next(v) == nil)) then return false end
+    if not (v == 0 or v == false or v == "" or (type(v) == "table" and next(v) == nil)) then return false end
   end
   return true
 end
@@ -17,7 +22,8 @@ local function call_with_found_arguments(fn)
     local index, expected = string.match(results[2], "argument #(%d+) is '.-'; '(.-)' expected")
     index = tonumber(index)
     if not index then error(results[2]) end
-    if expected == "table" then args[index] = {} elseif expected == "[no object]" then args[index] = nil
+    if expected == "table" then args[index] = {} elseif expected == "boolean" then args[index] = false
+    elseif expected == "[no object]" then args[index] = nil
     else args[index] = 0 end
   end
   error("no arguments found")
@@ -32,7 +38,7 @@ test("every gl function returns its neutral result", function()
       expect(neutral(unpack(results, 2)), name)
     end
   end
-  expect_eq(count, 72)
+  expect_eq(count, 128)
 end)
 
 test("readPixels gives an empty table, getSupportedExtensions too", function()
