@@ -1,16 +1,10 @@
 -- Script commands on the engine console: a client on 127.0.0.1 types them,
 -- the console thread reads them and the Lua function runs on the main thread.
+local free_port = require("free_port")
 local socket = require("socket")
 local stored = require("handler_functions").stored
 
 local function ends_with(text, tail) return text:sub(-#tail) == tail end
-
-local function free_port()
-  local server = assert(socket.bind("127.0.0.1", 0))
-  local _, port = server:getsockname()
-  server:close()
-  return tonumber(port)
-end
 
 local console = cc.Director:getInstance():getConsole()
 local port = free_port()
