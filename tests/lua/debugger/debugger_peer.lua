@@ -137,4 +137,11 @@ function peer.answer(client)
   return answer
 end
 
+-- The child of `layer` at local z order `z`, or nil.
+function peer.child_at(layer, z)
+  for _, child in ipairs(layer:getChildren()) do
+    if child:getLocalZOrder() == z then return child end
+  end
+end
+
 return peer
