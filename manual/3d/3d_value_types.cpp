@@ -81,42 +81,66 @@ int set_field(lua_State* L, Checks& check) {
     return 0;
 }
 
-// --- cc.AABB
+// The bodies the value classes share; `name` is a literal.
 
-int aabb_new(lua_State* L, Checks& check) {
+// "new" with no vector or with the two a class is built from.
+template <class T>
+int new_from_two_vectors(lua_State* L, Checks& check, const char* type, const char* name) {
     const int n = check.argc();
-    Vec3 min, max;
-    if (n == 0) return push_owned(L, new AABB(), kAABB);
-    if (n == 2 && read_vec3(L, 2, &min) && read_vec3(L, 3, &max)) return push_owned(L, new AABB(min, max), kAABB);
-    check.wrong_count("cc.AABB:AABB", 0, kCountTextBlankBeforeNewline);
+    Vec3 first, second;
+    if (n == 0) return push_owned(L, new T(), type);
+    if (n == 2 && read_vec3(L, 2, &first) && read_vec3(L, 3, &second)) return push_owned(L, new T(first, second), type);
+    check.wrong_count(name, 0, kCountTextBlankBeforeNewline);
 }
 
-AABB* aabb_self(const Checks& check, const char* name) { return check.self<AABB>(kAABB, name); }
-
-int aabb_reset(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.AABB:reset";
-    AABB* box = aabb_self(check, name);
+template <class T>
+int reset_value(lua_State* L, Checks& check, const char* type, const char* name) {
+    T* self = check.self<T>(type, name);
     count(check, name, 0);
-    box->reset();
+    self->reset();
     return self_result(L);
 }
 
-int aabb_set(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.AABB:set";
-    AABB* box = aabb_self(check, name);
+template <class T>
+int set_two_vectors(lua_State* L, Checks& check, const char* type, const char* name) {
+    T* self = check.self<T>(type, name);
     count(check, name, 2);
-    Vec3 min, max;
-    if (read_vec3(L, 2, &min) && read_vec3(L, 3, &max)) box->set(min, max);
+    Vec3 first, second;
+    if (read_vec3(L, 2, &first) && read_vec3(L, 3, &second)) self->set(first, second);
     return 0;
 }
 
-int aabb_transform(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.AABB:transform";
-    AABB* box = aabb_self(check, name);
+template <class T>
+int transform_value(lua_State* L, Checks& check, const char* type, const char* name) {
+    T* self = check.self<T>(type, name);
     count(check, name, 1);
     Mat4 matrix;
-    if (read_mat4(L, 2, &matrix)) box->transform(matrix);
+    if (read_mat4(L, 2, &matrix)) self->transform(matrix);
     return 0;
+}
+
+template <class T>
+int contain_point(lua_State* L, Checks& check, const char* type, const char* name) {
+    T* self = check.self<T>(type, name);
+    count(check, name, 1);
+    Vec3 point;
+    if (!read_vec3(L, 2, &point)) return 0;
+    lua_pushboolean(L, self->containPoint(point));
+    return 1;
+}
+
+// --- cc.AABB
+
+int aabb_new(lua_State* L, Checks& check) { return new_from_two_vectors<AABB>(L, check, kAABB, "cc.AABB:AABB"); }
+
+AABB* aabb_self(const Checks& check, const char* name) { return check.self<AABB>(kAABB, name); }
+
+int aabb_reset(lua_State* L, Checks& check) { return reset_value<AABB>(L, check, kAABB, "cc.AABB:reset"); }
+
+int aabb_set(lua_State* L, Checks& check) { return set_two_vectors<AABB>(L, check, kAABB, "cc.AABB:set"); }
+
+int aabb_transform(lua_State* L, Checks& check) {
+    return transform_value<AABB>(L, check, kAABB, "cc.AABB:transform");
 }
 
 int aabb_getCenter(lua_State* L, Checks& check) {
@@ -155,13 +179,7 @@ int aabb_updateMinMax(lua_State* L, Checks& check) {
 }
 
 int aabb_containPoint(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.AABB:containPoint";
-    AABB* box = aabb_self(check, name);
-    count(check, name, 1);
-    Vec3 point;
-    if (!read_vec3(L, 2, &point)) return 0;
-    lua_pushboolean(L, box->containPoint(point));
-    return 1;
+    return contain_point<AABB>(L, check, kAABB, "cc.AABB:containPoint");
 }
 
 // --- cc.OBB
@@ -181,13 +199,7 @@ int obb_new(lua_State* L, Checks& check) {
 
 OBB* obb_self(const Checks& check, const char* name) { return check.self<OBB>(kOBB, name); }
 
-int obb_reset(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.OBB:reset";
-    OBB* box = obb_self(check, name);
-    count(check, name, 0);
-    box->reset();
-    return self_result(L);
-}
+int obb_reset(lua_State* L, Checks& check) { return reset_value<OBB>(L, check, kOBB, "cc.OBB:reset"); }
 
 int obb_set(lua_State* L, Checks& check) {
     static constexpr char name[] = "cc.OBB:set";
@@ -200,23 +212,10 @@ int obb_set(lua_State* L, Checks& check) {
     return 0;
 }
 
-int obb_transform(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.OBB:transform";
-    OBB* box = obb_self(check, name);
-    count(check, name, 1);
-    Mat4 matrix;
-    if (read_mat4(L, 2, &matrix)) box->transform(matrix);
-    return 0;
-}
+int obb_transform(lua_State* L, Checks& check) { return transform_value<OBB>(L, check, kOBB, "cc.OBB:transform"); }
 
 int obb_containPoint(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.OBB:containPoint";
-    OBB* box = obb_self(check, name);
-    count(check, name, 1);
-    Vec3 point;
-    if (!read_vec3(L, 2, &point)) return 0;
-    lua_pushboolean(L, box->containPoint(point));
-    return 1;
+    return contain_point<OBB>(L, check, kOBB, "cc.OBB:containPoint");
 }
 
 int obb_intersects(lua_State* L, Checks& check) {
@@ -257,34 +256,13 @@ int obb_getCorners(lua_State* L, Checks& check) {
 
 // --- cc.Ray
 
-int ray_new(lua_State* L, Checks& check) {
-    const int n = check.argc();
-    Vec3 origin, direction;
-    if (n == 0) return push_owned(L, new Ray(), kRay);
-    if (n == 2 && read_vec3(L, 2, &origin) && read_vec3(L, 3, &direction))
-        return push_owned(L, new Ray(origin, direction), kRay);
-    check.wrong_count("cc.Ray:Ray", 0, kCountTextBlankBeforeNewline);
-}
+int ray_new(lua_State* L, Checks& check) { return new_from_two_vectors<Ray>(L, check, kRay, "cc.Ray:Ray"); }
 
 Ray* ray_self(const Checks& check, const char* name) { return check.self<Ray>(kRay, name); }
 
-int ray_set(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Ray:set";
-    Ray* ray = ray_self(check, name);
-    count(check, name, 2);
-    Vec3 origin, direction;
-    if (read_vec3(L, 2, &origin) && read_vec3(L, 3, &direction)) ray->set(origin, direction);
-    return 0;
-}
+int ray_set(lua_State* L, Checks& check) { return set_two_vectors<Ray>(L, check, kRay, "cc.Ray:set"); }
 
-int ray_transform(lua_State* L, Checks& check) {
-    static constexpr char name[] = "cc.Ray:transform";
-    Ray* ray = ray_self(check, name);
-    count(check, name, 1);
-    Mat4 matrix;
-    if (read_mat4(L, 2, &matrix)) ray->transform(matrix);
-    return 0;
-}
+int ray_transform(lua_State* L, Checks& check) { return transform_value<Ray>(L, check, kRay, "cc.Ray:transform"); }
 
 // A miss reports the distance 0.
 int ray_intersects(lua_State* L, Checks& check) {
@@ -359,7 +337,10 @@ int register_3d_value_types(lua_State* L) {
                                  {"getCorners", bound<obb_getCorners>},
                              });
     declare_value_class<Ray>(L, "Ray", kRay,
-                             {field<Ray, kRay, &Ray::_origin>("_origin"), field<Ray, kRay, &Ray::_direction>("_direction")},
+                             {
+                                 field<Ray, kRay, &Ray::_origin>("_origin"),
+                                 field<Ray, kRay, &Ray::_direction>("_direction"),
+                             },
                              {
                                  {"new", bound<ray_new>},
                                  {"set", bound<ray_set>},

@@ -67,6 +67,16 @@ LuaArmatureWrapper* wrap_handler(lua_State* L, int index, int* handler) {
     return wrapper;
 }
 
+// An animation callback of the handler at position 2, holding its wrapper.
+template <class Callback>
+Callback animation_callback(lua_State* L) {
+    int handler;
+    LuaArmatureWrapper* wrapper = wrap_handler(L, 2, &handler);
+    engine::Vector<engine::Ref*> held;
+    held.pushBack(wrapper);
+    return Callback{handler, held};
+}
+
 }  // namespace
 
 namespace studio_script {
@@ -75,11 +85,7 @@ int setMovementEventCallFunc(lua_State* L, Checks& check) {
     auto* animation =
         check.self<ArmatureAnimation>("ccs.ArmatureAnimation", "ccs.ArmatureAnimation:setMovementEventCallFunc");
     check.count("setMovementEventCallFunc", 1, kAnimationCountText);
-    int handler;
-    LuaArmatureWrapper* wrapper = wrap_handler(L, 2, &handler);
-    engine::Vector<engine::Ref*> held;
-    held.pushBack(wrapper);
-    animation->setMovementEventCallFunc(armature_movement_event_callback{handler, held});
+    animation->setMovementEventCallFunc(animation_callback<armature_movement_event_callback>(L));
     return 0;
 }
 
@@ -87,11 +93,7 @@ int setFrameEventCallFunc(lua_State* L, Checks& check) {
     auto* animation =
         check.self<ArmatureAnimation>("ccs.ArmatureAnimation", "ccs.ArmatureAnimation:setFrameEventCallFunc");
     check.count("setFrameEventCallFunc", 1, kAnimationCountText);
-    int handler;
-    LuaArmatureWrapper* wrapper = wrap_handler(L, 2, &handler);
-    engine::Vector<engine::Ref*> held;
-    held.pushBack(wrapper);
-    animation->setFrameEventCallFunc(armature_frame_event_callback{handler, held});
+    animation->setFrameEventCallFunc(animation_callback<armature_frame_event_callback>(L));
     return 0;
 }
 

@@ -37,6 +37,16 @@ auto widget_event(int handler) {
     return [handler](Ref* sender, E type) { dispatch_widget_event(handler, sender, static_cast<int>(type)); };
 }
 
+// The setters whose callback passes (sender, Slot::EventType); Slot is W or
+// the base class of W whose listener slot the setter fills.
+template <class W, class Slot = W>
+int add_event_listener(lua_State* L, binding::Checks& check, const char* countText, const char* luaType,
+                       const char* name) {
+    auto* widget = listener_widget<W>(check, countText, luaType, name);
+    static_cast<Slot*>(widget)->addEventListener(widget_event<typename Slot::EventType>(keep_listener(L, widget)));
+    return 0;
+}
+
 int addTouchEventListener(lua_State* L, binding::Checks& check) {
     auto* widget = listener_widget<Widget>(
         check, "'addTouchEventListener' function of Widget has wrong number of arguments: %d, was expecting %d\n",
@@ -55,11 +65,10 @@ int addClickEventListener(lua_State* L, binding::Checks& check) {
 }
 
 int checkBoxListener(lua_State* L, binding::Checks& check) {
-    auto* box = listener_widget<CheckBox>(
-        check, "'addEventListener' function of CheckBox has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<CheckBox>(
+        L, check,
+        "'addEventListener' function of CheckBox has wrong number of arguments: %d, was expecting %d\n",
         "ccui.CheckBox", "ccui.CheckBox:addEventListener");
-    box->addEventListener(widget_event<CheckBox::EventType>(keep_listener(L, box)));
-    return 0;
 }
 
 int radioButtonListener(lua_State* L, binding::Checks& check) {
@@ -86,53 +95,46 @@ int radioButtonGroupListener(lua_State* L, binding::Checks& check) {
 }
 
 int sliderListener(lua_State* L, binding::Checks& check) {
-    auto* slider = listener_widget<Slider>(
-        check, "'addEventListener' function of Slider has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<Slider>(
+        L, check,
+        "'addEventListener' function of Slider has wrong number of arguments: %d, was expecting %d\n",
         "ccui.Slider", "ccui.Slider:addEventListener");
-    slider->addEventListener(widget_event<Slider::EventType>(keep_listener(L, slider)));
-    return 0;
 }
 
 int textFieldListener(lua_State* L, binding::Checks& check) {
-    auto* field = listener_widget<TextField>(
-        check, "'addEventListener' function of TextField has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<TextField>(
+        L, check,
+        "'addEventListener' function of TextField has wrong number of arguments: %d, was expecting %d\n",
         "ccui.TextField", "ccui.TextField:addEventListener");
-    field->addEventListener(widget_event<TextField::EventType>(keep_listener(L, field)));
-    return 0;
 }
 
 int pageViewListener(lua_State* L, binding::Checks& check) {
-    auto* view = listener_widget<PageView>(
-        check, "'addEventListener' function of PageView has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<PageView>(
+        L, check,
+        "'addEventListener' function of PageView has wrong number of arguments: %d, was expecting %d\n",
         "ccui.PageView", "ccui.PageView:addEventListener");
-    view->addEventListener(widget_event<PageView::EventType>(keep_listener(L, view)));
-    return 0;
 }
 
 int scrollViewListener(lua_State* L, binding::Checks& check) {
-    auto* view = listener_widget<ScrollView>(
-        check, "'addEventListener' function of ScrollView has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<ScrollView>(
+        L, check,
+        "'addEventListener' function of ScrollView has wrong number of arguments: %d, was expecting %d\n",
         "ccui.ScrollView", "ccui.ScrollView:addEventListener");
-    view->addEventListener(widget_event<ScrollView::EventType>(keep_listener(L, view)));
-    return 0;
 }
 
 int listViewListener(lua_State* L, binding::Checks& check) {
-    auto* view = listener_widget<ListView>(
-        check, "'addEventListener' function of ListView has wrong number of arguments: %d, was expecting %d\n",
+    return add_event_listener<ListView>(
+        L, check,
+        "'addEventListener' function of ListView has wrong number of arguments: %d, was expecting %d\n",
         "ccui.ListView", "ccui.ListView:addEventListener");
-    view->addEventListener(widget_event<ListView::EventType>(keep_listener(L, view)));
-    return 0;
 }
 
 // The scroll-view slot that a list view inherits, beside its own.
 int listViewScrollListener(lua_State* L, binding::Checks& check) {
-    auto* view = listener_widget<ListView>(
-        check,
+    return add_event_listener<ListView, ScrollView>(
+        L, check,
         "'addScrollViewEventListener' function of ListView has wrong number of arguments: %d, was expecting %d\n",
         "ccui.ListView", "ccui.ListView:addScrollViewEventListener");
-    static_cast<ScrollView*>(view)->addEventListener(widget_event<ScrollView::EventType>(keep_listener(L, view)));
-    return 0;
 }
 
 }  // namespace

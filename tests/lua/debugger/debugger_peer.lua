@@ -1,16 +1,10 @@
 -- An IDE's side of a started debugger: a project folder with a manifest on
 -- free ports of 127.0.0.1, the console's "sendrequest" and the upload frames.
+local free_port = require("free_port")
 local socket = require("socket")
 local lfs = require("lfs")
 
 local peer = {}
-
-local function free_port()
-  local server = assert(socket.bind("127.0.0.1", 0))
-  local _, port = server:getsockname()
-  server:close()
-  return tonumber(port)
-end
 
 local function write_file(path, text)
   local file = assert(io.open(path, "wb"))
@@ -141,6 +135,13 @@ function peer.answer(client)
     end
   end
   return answer
+end
+
+-- The child of `layer` at local z order `z`, or nil.
+function peer.child_at(layer, z)
+  for _, child in ipairs(layer:getChildren()) do
+    if child:getLocalZOrder() == z then return child end
+  end
 end
 
 return peer

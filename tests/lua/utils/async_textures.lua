@@ -1,5 +1,6 @@
 -- Textures loaded in the background: the loader thread decodes, a later
 -- frame makes the texture and calls the script's function once.
+local stored = require("handler_functions").stored
 local png_file = require "png_file"
 local socket = require "socket"
 local temp_folder = require "temp_folder"
@@ -8,13 +9,6 @@ local cache = cc.Director:getInstance():getTextureCache()
 local folder = temp_folder.make()
 local picture = folder .. "/picture.png"
 png_file.write(picture, 12, 7, {10, 20, 30, 255})
-
-local function mapped(f)
-  for _, value in pairs(debug.getregistry().toluafix_refid_function_mapping) do
-    if value == f then return true end
-  end
-  return false
-end
 
 -- Steps frames until `done` holds, giving the loader thread time between them.
 local function step_until(done)
@@ -31,14 +25,14 @@ test("a loaded file answers once, in a later frame, with its texture; the functi
   local loaded = function(texture) calls[#calls + 1] = texture end
   cache:addImageAsync(picture, loaded)
   expect_eq(#calls, 0, "no call during the call")
-  expect(mapped(loaded), "kept until it is called")
+  expect(stored(loaded), "kept until it is called")
   expect(step_until(function() return #calls > 0 end), "a call")
   host.step(3)
   expect_eq(#calls, 1, "one call")
   expect_eq(tolua.type(calls[1]), "cc.Texture2D")
   expect_eq(calls[1]:getPixelsWide(), 12)
   expect_eq(calls[1]:getPixelsHigh(), 7)
-  expect(not mapped(loaded), "released after its call")
+  expect(not stored(loaded), "released after its call")
 end)
 
 test("a missing file answers nil, once", function()

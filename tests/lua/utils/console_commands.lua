@@ -1,22 +1,10 @@
 -- Script commands on the engine console: a client on 127.0.0.1 types them,
 -- the console thread reads them and the Lua function runs on the main thread.
+local free_port = require("free_port")
 local socket = require("socket")
+local stored = require("handler_functions").stored
 
 local function ends_with(text, tail) return text:sub(-#tail) == tail end
-
-local function free_port()
-  local server = assert(socket.bind("127.0.0.1", 0))
-  local _, port = server:getsockname()
-  server:close()
-  return tonumber(port)
-end
-
-local function mapped(f)
-  for _, value in pairs(debug.getregistry().toluafix_refid_function_mapping) do
-    if value == f then return true end
-  end
-  return false
-end
 
 local console = cc.Director:getInstance():getConsole()
 local port = free_port()
@@ -63,9 +51,9 @@ test("a command of the same name replaces the earlier one and lets go of its fun
   local before = function() first[#first + 1] = true end
   local after = function(_, args) second[#second + 1] = args end
   console:addCommand({name = "swap"}, before)
-  expect(mapped(before), "kept while it is the command")
+  expect(stored(before), "kept while it is the command")
   console:addCommand({name = "swap"}, after)
-  expect(not mapped(before), "the replaced function is released")
+  expect(not stored(before), "the replaced function is released")
   client:send("swap x\n")
   expect(step_until(function() return #second == 1 end), "the new function runs")
   expect_eq(#first, 0)
@@ -75,7 +63,7 @@ end)
 test("addCommand with no table registers nothing and returns self", function()
   local f = function() end
   expect_eq(console:addCommand("greet", f), console)
-  expect(not mapped(f))
+  expect(not stored(f))
 end)
 
 test("wait and the count texts", function()
