@@ -30,7 +30,12 @@ bool store_real(char* slot, int32_t slot_type, double value) {
     return true;
 }
 
+const char kEmptyText[] = "";
+
+// An empty payload is the empty text: a slice of length 0 reads as a
+// zero-terminated text when packed, and the buffer holds no terminator.
 PbSlice payload_slice(const uint8_t* buffer, const PbAtom& atom) {
+    if (atom.range.end == atom.range.begin) return PbSlice{kEmptyText, 0};
     return PbSlice{reinterpret_cast<const char*>(buffer + atom.range.begin),
                    static_cast<int32_t>(atom.range.end - atom.range.begin)};
 }
@@ -67,8 +72,6 @@ bool store_atom(const PbPatternEntry& e, char* slot, const PbAtom& atom, const u
             return pb_convert_number(e.type, atom, &v) && store_integer(slot, e.slot_type, v.integer);
     }
 }
-
-const char kEmptyText[] = "";
 
 void store_default(const PbPatternEntry& e, char* slot) {
     const PbValue& d = e.default_value;

@@ -194,6 +194,13 @@ TEST_F(PbPatterns, UnpackConversionsAndErrors) {
     EXPECT_EQ(static_cast<uint8_t>(r.u32), 0xff);
     EXPECT_EQ(std::string(r.s.data, 1), "q");
 
+    // An empty string packs back (as the default, elided), reading nothing past the input.
+    const std::string empty("\x28\x01\x4a\x00", 4);
+    std::vector<char> input(empty.begin(), empty.end());
+    ASSERT_EQ(pb_pattern_unpack(p, PbSlice{input.data(), 4}, &r), 0);
+    EXPECT_EQ(r.s.length, 0);
+    EXPECT_EQ(pack(p, &r).find('\x4a'), std::string::npos);
+
     EXPECT_EQ(pb_pattern_unpack(p, PbSlice{"\x48\x01", 2}, &r), -1);
     EXPECT_STREQ(env->last_error, "Pattern unpack field error");
     EXPECT_EQ(pb_pattern_unpack(p, PbSlice{"\x28\x01\x4a\x05", 4}, &r), -2);
