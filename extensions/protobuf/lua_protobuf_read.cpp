@@ -10,6 +10,11 @@ namespace {
 // table s: a message with this many repeated fields or fewer makes no scratch table at all.
 constexpr int kHeldArrays = 16;
 
+// Scalar values of one run that wait on the stack before they are stored. A run's array is
+// made when the first of them is stored, at the size they need: growing it value by value
+// would reallocate it at every power of two.
+constexpr int kDeferred = 256;
+
 struct DecodeTarget {
     lua_State* L;
     int function;  // f, called for every sub-message
@@ -18,12 +23,14 @@ struct DecodeTarget {
     // The first arrays sit on the stack from slot arrays + 1 on, one per field number.
     int held;
     int32_t held_numbers[kHeldArrays];
-    // While the values of one repeated field follow one another (a packed run), its slot and
-    // length are known, so each value is appended without a lookup. Sub-message elements never
-    // start a run: f runs script code before each of them.
+    // While the scalar values of one repeated field follow one another (a packed run), they
+    // are pushed on the stack and stored together. Sub-message elements never start a run: f
+    // runs script code before each of them, and that code may look at the array.
     int32_t run_number;  // 0 when no run is open
-    int run_slot;
-    int run_length;
+    const char* run_field;
+    int run_slot;        // 0 while the run's array is not made yet
+    int run_length;      // values already in the array
+    int run_pending;     // values waiting on the stack top
 };
 
 void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* type_name, const PbValue& v) {
@@ -63,13 +70,19 @@ void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* 
     }
 }
 
+int held_index(const DecodeTarget& target, int32_t number) {
+    for (int i = 0; i < target.held; ++i) {
+        if (target.held_numbers[i] == number) return i;
+    }
+    return -1;
+}
+
 // The stack slot of the array of a repeated field, made (and stored in t) on its first value,
 // or 0 when the field's array lives in the scratch table s. The value is on the stack top.
 int held_slot(DecodeTarget& target, int32_t number, const char* field) {
     lua_State* L = target.L;
-    for (int i = 0; i < target.held; ++i) {
-        if (target.held_numbers[i] == number) return target.arrays + 1 + i;
-    }
+    const int index = held_index(target, number);
+    if (index >= 0) return target.arrays + 1 + index;
     if (target.held == kHeldArrays || !lua_checkstack(L, 2)) return 0;
     lua_newtable(L);
     lua_insert(L, -2);
@@ -101,16 +114,60 @@ void append_to_scratch(DecodeTarget& target, int32_t number, const char* field) 
     lua_pop(L, 2);
 }
 
+// Stores the values waiting on the stack top into the run's array, made here on the run's
+// first store. The run stays open.
+void store_run(DecodeTarget& target) {
+    lua_State* L = target.L;
+    const int n = target.run_pending;
+    const int base = lua_gettop(L) - n + 1;
+    if (target.run_slot == 0) {
+        lua_createtable(L, n, 0);
+        lua_insert(L, base);
+        for (int i = n; i >= 1; --i) lua_rawseti(L, base, i);
+        target.held_numbers[target.held++] = target.run_number;
+        target.run_slot = base;
+        lua_pushvalue(L, base);
+        lua_setfield(L, target.table, target.run_field);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            lua_pushvalue(L, base + i);
+            lua_rawseti(L, target.run_slot, target.run_length + 1 + i);
+        }
+        lua_settop(L, base - 1);
+    }
+    target.run_length += n;
+    target.run_pending = 0;
+}
+
+void close_run(DecodeTarget& target) {
+    if (target.run_number == 0) return;
+    if (target.run_pending > 0) store_run(target);
+    target.run_number = 0;
+}
+
 void decode_field(void* user, int kind, const char* type_name, const PbValue* value, int32_t number, const char* field) {
     if (!field) return;
     DecodeTarget& target = *static_cast<DecodeTarget*>(user);
     lua_State* L = target.L;
     if (target.run_number == number && (kind & kPbKindRepeated)) {
         push_value(L, target, kind, type_name, *value);
-        lua_rawseti(L, target.run_slot, ++target.run_length);
+        if (++target.run_pending == kDeferred) store_run(target);
         return;
     }
-    target.run_number = 0;
+    close_run(target);
+    const bool scalar = (kind & ~kPbKindRepeated) != kPbKindMessage;
+    if ((kind & kPbKindRepeated) && scalar) {
+        const int index = held_index(target, number);
+        if ((index >= 0 || target.held < kHeldArrays) && lua_checkstack(L, kDeferred + 2)) {
+            push_value(L, target, kind, type_name, *value);
+            target.run_number = number;
+            target.run_field = field;
+            target.run_slot = index >= 0 ? target.arrays + 1 + index : 0;
+            target.run_length = index >= 0 ? static_cast<int>(lua_objlen(L, target.run_slot)) : 0;
+            target.run_pending = 1;
+            return;
+        }
+    }
     push_value(L, target, kind, type_name, *value);
     if (!(kind & kPbKindRepeated)) {
         lua_setfield(L, target.table, field);
@@ -121,13 +178,7 @@ void decode_field(void* user, int kind, const char* type_name, const PbValue* va
         append_to_scratch(target, number, field);
         return;
     }
-    const int length = static_cast<int>(lua_objlen(L, slot)) + 1;
-    lua_rawseti(L, slot, length);
-    if ((kind & ~kPbKindRepeated) != kPbKindMessage) {
-        target.run_number = number;
-        target.run_slot = slot;
-        target.run_length = length;
-    }
+    lua_rawseti(L, slot, static_cast<int>(lua_objlen(L, slot)) + 1);
 }
 
 PbReadMessage* message_arg(lua_State* L) { return static_cast<PbReadMessage*>(pb_lua_check_handle(L, 1)); }
@@ -155,8 +206,9 @@ int pb_lua_decode(lua_State* L) {
     lua_pushvalue(L, 3);
     lua_pushnil(L);
     const int top = lua_gettop(L);
-    DecodeTarget target{L, top - 2, top - 1, top, 0, {}, 0, 0, 0};
+    DecodeTarget target{L, top - 2, top - 1, top, 0, {}, 0, nullptr, 0, 0, 0};
     const int result = usable ? pb_decode(env, type_name, bytes, decode_field, &target) : -1;
+    close_run(target);
     if (!usable) env->last_error = "decode context error";
     lua_pushboolean(L, result >= 0);
     return 1;
