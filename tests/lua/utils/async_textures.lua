@@ -2,7 +2,6 @@
 -- frame makes the texture and calls the script's function once.
 local stored = require("handler_functions").stored
 local png_file = require "png_file"
-local socket = require "socket"
 local temp_folder = require "temp_folder"
 
 local cache = cc.Director:getInstance():getTextureCache()
@@ -10,15 +9,8 @@ local folder = temp_folder.make()
 local picture = folder .. "/picture.png"
 png_file.write(picture, 12, 7, {10, 20, 30, 255})
 
--- Steps frames until `done` holds, giving the loader thread time between them.
-local function step_until(done)
-  for _ = 1, 500 do
-    if done() then return true end
-    host.step(1)
-    socket.select(nil, nil, 0.005)
-  end
-  return done()
-end
+local wait_frames = require("wait_frames")
+local function step_until(done) return wait_frames.within_frames(500, done) end
 
 test("a loaded file answers once, in a later frame, with its texture; the function is let go of", function()
   local calls = {}

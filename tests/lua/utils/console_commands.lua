@@ -12,15 +12,8 @@ expect_eq(console:listenOnTCP(port), true)
 local client = assert(socket.connect("127.0.0.1", port))
 client:settimeout(0.02)
 
--- Steps frames until `done` holds, with a bound on the frames.
-local function step_until(done)
-  for _ = 1, 300 do
-    if done() then return true end
-    host.step(1)
-    socket.select(nil, nil, 0.005)
-  end
-  return done()
-end
+local wait_frames = require("wait_frames")
+local function step_until(done) return wait_frames.within_frames(300, done) end
 
 test("a command typed twice runs its function twice, inside frames, with the client and the arguments", function()
   local calls = {}
