@@ -4,35 +4,26 @@
 #include <cstring>
 
 #include "extensions/protobuf/pb_convert.h"
+#include "extensions/protobuf/pb_rmessage_table.h"
+
+// What a read message holds for one field place: the field its value was read as (null while
+// the message has none), and a single value, the sub-message (pointers.first) or, for repeated
+// and packed fields, the PbArray of values or of sub-message pointers (pointers.first).
+struct PbReadSlot {
+    const PbField* field;
+    PbValue value;
+};
 
 namespace {
 
-// What a read message stores for one field: a single value, a single sub-message, or an array
-// (of values, or of pointers to sub-messages) for repeated and packed fields.
-struct ValueRecord {
-    const PbField* field;
-    union {
-        PbValue value;
-        PbReadMessage message;
-        PbArray array;
-    };
-};
-
 const char kEmptyText[] = "";
-
-ValueRecord* new_record(PbHeap* heap, const PbField* field, std::size_t payload_bytes) {
-    auto* record = static_cast<ValueRecord*>(pb_heap_alloc(heap, offsetof(ValueRecord, value) + payload_bytes));
-    record->field = field;
-    return record;
-}
 
 struct Decoder {
     PbEnv* env;
     PbHeap* heap;
 };
 
-bool decode_into(Decoder& d, PbReadMessage* out, PbMessageType* type, const uint8_t* buffer,
-                 std::size_t size, int depth);
+PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* buffer, std::size_t size, int depth);
 
 // Texts end in a zero byte: a payload that already does is used in place, others are copied.
 PbSlice text_slice(PbHeap* heap, const uint8_t* payload, std::size_t length) {
@@ -46,17 +37,19 @@ PbSlice text_slice(PbHeap* heap, const uint8_t* payload, std::size_t length) {
     return PbSlice{copy, static_cast<int32_t>(length)};
 }
 
-void set_enum(const PbField* field, PbValue* v) {
-    const auto number = static_cast<int32_t>(pb_low(*v));
-    std::memset(v, 0, sizeof(*v));
-    v->enum_value.id = number;
-    v->enum_value.name = pb_enum_name(field->enumeration, number);
+// A sub-message's payload decoded into a message of its own, or null when it cannot be.
+// Out of line: it recurses, and read_value stays small enough to inline into the loops.
+[[gnu::noinline]] PbReadMessage* read_message(Decoder& d, const PbField* field, const uint8_t* payload,
+                                              std::size_t length, int depth) {
+    if (!field->message || depth >= kPbMaxDepth) return nullptr;
+    return decode_message(d, field->message, payload, length, depth + 1);
 }
 
-// Reads one atom's value of a field into v; for messages into *message. False when the atom
-// cannot be read as the field's type.
-bool read_value(Decoder& d, const PbField* field, const PbAtom& atom, const uint8_t* buffer,
-                PbValue* v, PbReadMessage* message, int depth) {
+// Reads one atom's value of a field into v: a number as read (an enum's name is looked up
+// when asked for), a slice, or the decoded sub-message. False when the atom cannot be read as
+// the field's type.
+inline bool read_value(Decoder& d, const PbField* field, const PbAtom& atom, const uint8_t* buffer, PbValue* v,
+                       int depth) {
     const uint32_t wire = atom.key & 7;
     const uint8_t* payload = buffer + atom.range.begin;
     const std::size_t length = atom.range.end - atom.range.begin;
@@ -70,127 +63,151 @@ bool read_value(Decoder& d, const PbField* field, const PbAtom& atom, const uint
             v->slice = PbSlice{reinterpret_cast<const char*>(payload), static_cast<int32_t>(length)};
             return true;
         case kPbMessage:
-            if (wire != kPbWireLength || !field->message || depth >= kPbMaxDepth) return false;
-            return decode_into(d, message, field->message, payload, length, depth + 1);
-        case kPbEnum:
-            if (!pb_convert_number(field->type, atom, v)) return false;
-            set_enum(field, v);
-            return true;
+            if (wire != kPbWireLength) return false;
+            v->pointers.first = read_message(d, field, payload, length, depth);
+            v->pointers.second = nullptr;
+            return v->pointers.first != nullptr;
         default:
             return pb_convert_number(field->type, atom, v);
     }
 }
 
-void add_element(Decoder& d, ValueRecord* record, const PbAtom& atom, const uint8_t* buffer, int depth) {
-    const PbField* field = record->field;
-    const uint32_t wire = atom.key & 7;
-    PbArray* array = &record->array;
-    if (wire == kPbWireLength && pb_type_packable(field->type)) {
-        const int before = array->count;
-        const int added = pb_unpack_packed(buffer + atom.range.begin, atom.range.end - atom.range.begin,
-                                           field->type, array);
-        // Elements read before a malformed tail stay, so they get their names too.
-        if (field->type == kPbEnum) {
-            for (int i = before; i < array->count; ++i) set_enum(field, &array->storage[i]);
+// Adds an atom's values to a repeated field's list. A list once started keeps the field it
+// was started as, so its cells stay of one kind.
+void add_repeated(Decoder& d, const PbField* field, PbReadSlot* slot, const PbAtom& atom, const uint8_t* buffer,
+                  int depth) {
+    const bool fresh = !slot->field || slot->field->label < kPbRepeated;
+    PbArray* array;
+    if (fresh) {
+        array = static_cast<PbArray*>(pb_heap_alloc(d.heap, sizeof(PbArray)));
+        pb_array_init_on_heap(array, d.heap);
+    } else {
+        field = slot->field;
+        array = static_cast<PbArray*>(slot->value.pointers.first);
+    }
+    if ((atom.key & 7) == kPbWireLength && pb_type_packable(field->type)) {
+        // Elements read before a malformed tail stay.
+        if (pb_unpack_packed(buffer + atom.range.begin, atom.range.end - atom.range.begin, field->type, array) <= 0) {
+            d.env->last_error = "Unpack packed field error";
         }
-        if (added <= 0) d.env->last_error = "Unpack packed field error";
+    } else {
+        PbValue v;
+        if (read_value(d, field, atom, buffer, &v, depth)) pb_array_push(array, v);
+    }
+    if (array->count == 0) {
+        d.env->last_error = field->label == kPbPacked ? "rmessage decode packed data error"
+                                                      : "rmessage decode repeated data error";
+    } else if (fresh) {
+        slot->field = field;
+        slot->value.pointers.first = array;
+    }
+}
+
+// The general path for one atom: repeated fields, atoms with another wire type than their
+// field's, and types without an operation of their own.
+void read_field(Decoder& d, const PbField* field, PbReadSlot* slot, const PbAtom& atom, const uint8_t* buffer,
+                int depth) {
+    if (field->label >= kPbRepeated) {
+        add_repeated(d, field, slot, atom, buffer, depth);
         return;
     }
     PbValue v;
-    if (field->type == kPbMessage) {
-        auto* message = static_cast<PbReadMessage*>(pb_heap_alloc(d.heap, sizeof(PbReadMessage)));
-        if (!read_value(d, field, atom, buffer, &v, message, depth)) return;
-        v.pointers.first = message;
-        v.pointers.second = nullptr;
-    } else if (!read_value(d, field, atom, buffer, &v, nullptr, depth)) {
+    if (!read_value(d, field, atom, buffer, &v, depth)) {
+        d.env->last_error = "rmessage decode data error";
         return;
     }
-    pb_array_push(array, v);
+    // A single field sent more than once answers its last value, as protobuf parsers do.
+    slot->field = field;
+    slot->value = v;
 }
 
-bool decode_into(Decoder& d, PbReadMessage* out, PbMessageType* type, const uint8_t* buffer,
-                 std::size_t size, int depth) {
-    out->type = nullptr;
-    out->values = nullptr;
-    out->heap = d.heap;
-    out->owns_heap = false;
-    if (size == 0) {
-        out->type = type;
-        return true;
-    }
-    // The buffer is cut whole before any field is read, so a malformed message stores nothing.
-    // The first atoms are kept in room on the stack; those of a longer message are read again
-    // afterwards, so that no message of any size needs an allocation for its atoms.
-    PbAtom kept[kPbAtomInline];
-    int count = 0;
+// Reads the buffer in one pass, each field stored as its atom is read. A malformed atom fails
+// the whole message, whose heap blocks are then simply never used: a malformed message (or
+// sub-message) yields nothing that could be queried.
+PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* buffer, std::size_t size, int depth) {
+    const PbReadTable* table = pb_read_table(type);
+    const int32_t count = type->field_count;
+    const std::size_t slot_bytes = sizeof(PbReadSlot) * static_cast<std::size_t>(count);
+    auto* message = static_cast<PbReadMessage*>(pb_heap_alloc(d.heap, sizeof(PbReadMessage) + slot_bytes));
+    auto* slots = reinterpret_cast<PbReadSlot*>(message + 1);
+    std::memset(slots, 0, slot_bytes);
+    *message = PbReadMessage{type, slots, count, false, d.heap};
     std::size_t offset = 0;
-    for (; offset < size && count < kPbAtomInline; ++count) {
-        if (!pb_atom_read(buffer, size, &offset, &kept[count])) {
-            d.env->last_error = "rmessage decode context error";
-            return false;
-        }
-    }
-    std::size_t rest = offset;
     PbAtom atom;
-    for (; offset < size; ++count) {
+    while (offset < size) {
         if (!pb_atom_read(buffer, size, &offset, &atom)) {
             d.env->last_error = "rmessage decode context error";
-            return false;
+            return nullptr;
         }
-    }
-    // No more distinct fields than the type declares: the map never grows while decoding.
-    const std::size_t fields = type->by_name->count;
-    out->values = pb_namemap_new(static_cast<std::size_t>(count) < fields ? static_cast<std::size_t>(count) : fields, d.heap);
-    for (int i = 0; i < count; ++i) {
-        if (i < kPbAtomInline) atom = kept[i];
-        else pb_atom_read(buffer, size, &rest, &atom);
-        const PbField* field = pb_message_field_by_number(type, static_cast<int32_t>(atom.key >> 3));
-        if (!field) continue;
-        if (field->label >= kPbRepeated) {
-            auto* record = static_cast<ValueRecord*>(
-                pb_namemap_find_hashed(out->values, field->name, field->name_hash));
-            const bool fresh = record == nullptr;
-            if (fresh) {
-                record = new_record(d.heap, field, sizeof(PbArray));
-                pb_array_init_on_heap(&record->array, d.heap);
+        const uint32_t number = atom.key >> 3;
+        const PbField* field;
+        if (number < table->count) {
+            const PbReadOp& op = table->ops[number];
+            if (op.wire == (atom.key & 7)) {
+                PbValue v;
+                v.integer = atom.integer;
+                switch (op.code) {
+                    case kPbReadZigzag32: pb_zigzag_decode32(&v); break;
+                    case kPbReadZigzag64: pb_zigzag_decode64(&v); break;
+                    case kPbReadFloat: v.real = pb_bits_to_float(static_cast<uint32_t>(atom.integer)); break;
+                    case kPbReadString:
+                        v.slice = text_slice(d.heap, buffer + atom.range.begin, atom.range.end - atom.range.begin);
+                        break;
+                    case kPbReadBytes:
+                        v.slice = PbSlice{reinterpret_cast<const char*>(buffer + atom.range.begin),
+                                          static_cast<int32_t>(atom.range.end - atom.range.begin)};
+                        break;
+                    case kPbReadMessage:
+                        v.pointers.first = read_message(d, op.field, buffer + atom.range.begin,
+                                                        atom.range.end - atom.range.begin, depth);
+                        v.pointers.second = nullptr;
+                        if (!v.pointers.first) {
+                            d.env->last_error = "rmessage decode data error";
+                            continue;
+                        }
+                        break;
+                    default: break;
+                }
+                PbReadSlot* slot = &slots[op.index];
+                slot->field = op.field;
+                slot->value = v;
+                continue;
             }
-            add_element(d, record, atom, buffer, depth);
-            if (record->array.count == 0) {
-                d.env->last_error = field->label == kPbPacked ? "rmessage decode packed data error"
-                                                              : "rmessage decode repeated data error";
-            } else if (fresh) {
-                pb_namemap_insert_hashed(out->values, field->name, field->name_hash, record);
-            }
-            continue;
+            field = op.field;
+        } else {
+            field = pb_message_field_by_number(type, static_cast<int32_t>(number));
         }
-        const bool is_message = field->type == kPbMessage;
-        ValueRecord* record = new_record(d.heap, field, is_message ? sizeof(PbReadMessage) : sizeof(PbValue));
-        if (!read_value(d, field, atom, buffer, &record->value, &record->message, depth)) {
-            d.env->last_error = "rmessage decode data error";
-            continue;
-        }
-        // A single field sent more than once answers its last value, as protobuf parsers do.
-        *pb_namemap_slot_hashed(out->values, field->name, field->name_hash) = record;
+        if (field) read_field(d, field, &slots[field->index], atom, buffer, depth);
     }
-    out->type = type;
-    return true;
+    return message;
 }
 
-ValueRecord* find_record(const PbReadMessage* message, const char* key) {
-    return static_cast<ValueRecord*>(pb_namemap_find(message->values, key));
+// What a query by name reads: the field (the one the value was read as, when there is one)
+// and the slot, null for the field's default.
+struct Query {
+    const PbField* field;
+    const PbReadSlot* slot;
+};
+
+Query query(const PbReadMessage* message, const char* key) {
+    const PbField* field = message->type ? pb_message_field(message->type, key) : nullptr;
+    if (!field || field->index >= message->slot_count) return Query{field, nullptr};
+    const PbReadSlot* slot = &message->slots[field->index];
+    if (!slot->field) return Query{field, nullptr};
+    return Query{slot->field, slot};
+}
+
+const PbArray* slot_array(const PbReadSlot* slot) {
+    return static_cast<const PbArray*>(slot->value.pointers.first);
 }
 
 // The cell a query reads: the stored value, an array element, or null for the field's default.
-const PbValue* query_cell(const ValueRecord* record, int index) {
-    if (!record) return nullptr;
-    if (record->field->label < kPbRepeated) return &record->value;
-    if (index < 0 || index >= record->array.count) return nullptr;
-    return &record->array.storage[index];
-}
-
-const PbField* query_field(const PbReadMessage* message, const ValueRecord* record, const char* key) {
-    if (record) return record->field;
-    return message->type ? pb_message_field(message->type, key) : nullptr;
+const PbValue* query_cell(const PbReadSlot* slot, int index) {
+    if (!slot) return nullptr;
+    if (slot->field->label < kPbRepeated) return &slot->value;
+    const PbArray* array = slot_array(slot);
+    if (index < 0 || index >= array->count) return nullptr;
+    return &array->storage[index];
 }
 
 }  // namespace
@@ -217,13 +234,11 @@ PbReadMessage* pb_rmessage_new(PbEnv* env, const char* type_name, PbSlice buffer
         bytes = copy;
     }
     Decoder d{env, heap};
-    PbReadMessage decoded;
-    if (!decode_into(d, &decoded, type, bytes, size, 0)) {
+    PbReadMessage* message = decode_message(d, type, bytes, size, 0);
+    if (!message) {
         pb_heap_delete(heap);
         return nullptr;
     }
-    auto* message = static_cast<PbReadMessage*>(pb_heap_alloc(heap, sizeof(PbReadMessage)));
-    *message = decoded;
     message->owns_heap = true;
     return message;
 }
@@ -235,23 +250,22 @@ void pb_rmessage_delete(PbReadMessage* message) {
 PbReadMessage* pb_message_default(PbMessageType* type) {
     if (!type->default_message) {
         auto* message = static_cast<PbReadMessage*>(pb_malloc(sizeof(PbReadMessage)));
-        *message = PbReadMessage{type, nullptr, nullptr, false};
+        *message = PbReadMessage{type, nullptr, 0, false, nullptr};
         type->default_message = message;
     }
     return type->default_message;
 }
 
 uint32_t pb_rmessage_integer(PbReadMessage* message, const char* key, int index, uint32_t* high) {
-    const ValueRecord* record = find_record(message, key);
-    const PbField* field = query_field(message, record, key);
+    const Query q = query(message, key);
     uint32_t low = 0, hi = 0;
-    if (field) {
-        const int wire = pb_type_wire(field->type);
-        if (wire != kPbWireLength && wire >= 0 && field->type != kPbDouble && field->type != kPbFloat) {
-            const PbValue* cell = query_cell(record, index);
-            const PbValue& v = cell ? *cell : field->default_value;
-            if (field->type == kPbEnum) {
-                low = static_cast<uint32_t>(v.enum_value.id);
+    if (q.field) {
+        const int wire = pb_type_wire(q.field->type);
+        if (wire != kPbWireLength && wire >= 0 && q.field->type != kPbDouble && q.field->type != kPbFloat) {
+            const PbValue* cell = query_cell(q.slot, index);
+            const PbValue& v = cell ? *cell : q.field->default_value;
+            if (q.field->type == kPbEnum) {
+                low = cell ? pb_low(v) : static_cast<uint32_t>(v.enum_value.id);
             } else {
                 low = pb_low(v);
                 hi = pb_high(v);
@@ -263,29 +277,31 @@ uint32_t pb_rmessage_integer(PbReadMessage* message, const char* key, int index,
 }
 
 double pb_rmessage_real(PbReadMessage* message, const char* key, int index) {
-    const ValueRecord* record = find_record(message, key);
-    const PbField* field = query_field(message, record, key);
-    if (!field || (field->type != kPbDouble && field->type != kPbFloat)) return 0.0;
-    const PbValue* cell = query_cell(record, index);
-    return cell ? cell->real : field->default_value.real;
+    const Query q = query(message, key);
+    if (!q.field || (q.field->type != kPbDouble && q.field->type != kPbFloat)) return 0.0;
+    const PbValue* cell = query_cell(q.slot, index);
+    return cell ? cell->real : q.field->default_value.real;
 }
 
 const char* pb_rmessage_string(PbReadMessage* message, const char* key, int index, int* length) {
-    const ValueRecord* record = find_record(message, key);
-    const PbField* field = query_field(message, record, key);
+    const Query q = query(message, key);
     const char* text = kEmptyText;
     int size = 0;
-    if (field) {
-        const PbValue* cell = query_cell(record, index);
-        const PbValue& v = cell ? *cell : field->default_value;
-        if (field->type == kPbString || field->type == kPbBytes) {
+    if (q.field) {
+        const PbValue* cell = query_cell(q.slot, index);
+        const PbValue& v = cell ? *cell : q.field->default_value;
+        if (q.field->type == kPbString || q.field->type == kPbBytes) {
             if (v.slice.data) {
                 text = v.slice.data;
                 size = v.slice.length;
             }
-        } else if (field->type == kPbEnum && v.enum_value.name) {
-            text = v.enum_value.name;
-            size = static_cast<int>(std::strlen(text));
+        } else if (q.field->type == kPbEnum) {
+            const char* name = cell ? pb_enum_name(q.field->enumeration, static_cast<int32_t>(pb_low(v)))
+                                    : v.enum_value.name;
+            if (name) {
+                text = name;
+                size = static_cast<int>(std::strlen(text));
+            }
         }
     }
     if (length) *length = size;
@@ -293,23 +309,21 @@ const char* pb_rmessage_string(PbReadMessage* message, const char* key, int inde
 }
 
 PbReadMessage* pb_rmessage_message(PbReadMessage* message, const char* key, int index) {
-    ValueRecord* record = find_record(message, key);
-    const PbField* field = query_field(message, record, key);
-    if (!field || field->type != kPbMessage || !field->message) {
+    const Query q = query(message, key);
+    if (!q.field || q.field->type != kPbMessage || !q.field->message) {
         if (message->type) message->type->env->last_error = "Invalid key for sub-message";
         return nullptr;
     }
-    if (record) {
-        if (field->label < kPbRepeated) return &record->message;
-        if (index >= 0 && index < record->array.count) {
-            return static_cast<PbReadMessage*>(record->array.storage[index].pointers.first);
-        }
+    if (q.slot) {
+        if (q.field->label < kPbRepeated) return static_cast<PbReadMessage*>(q.slot->value.pointers.first);
+        const PbArray* array = slot_array(q.slot);
+        if (index >= 0 && index < array->count) return static_cast<PbReadMessage*>(array->storage[index].pointers.first);
     }
-    return pb_message_default(field->message);
+    return pb_message_default(q.field->message);
 }
 
 int pb_rmessage_size(PbReadMessage* message, const char* key) {
-    const ValueRecord* record = find_record(message, key);
-    if (!record) return 0;
-    return record->field->label >= kPbRepeated ? record->array.count : 1;
+    const Query q = query(message, key);
+    if (!q.slot) return 0;
+    return q.field->label >= kPbRepeated ? slot_array(q.slot)->count : 1;
 }

@@ -6,12 +6,16 @@
 #include "extensions/protobuf/pb_array.h"
 #include "extensions/protobuf/pb_schema.h"
 
-// A message decoded into a heap, answering queries by field name afterwards.
+struct PbReadSlot;
+
+// A message decoded into a heap, answering queries by field name afterwards: a name leads to
+// its field, and the field's place to the slot holding what was read for it.
 struct PbReadMessage {
     PbMessageType* type;
-    PbNameMap* values;  // field name to value record; null when the message had no fields
+    PbReadSlot* slots;   // one per field place the type had when the message was read
+    int32_t slot_count;
+    bool owns_heap;      // true only for messages made by pb_rmessage_new
     PbHeap* heap;
-    bool owns_heap;     // true only for messages made by pb_rmessage_new
 };
 
 // Called for every value in wire order: kind (plus 128 for repeated and packed fields), the

@@ -19,6 +19,7 @@ void free_field(void* value) { pb_free(value); }
 void free_message(void* value) {
     auto* type = static_cast<PbMessageType*>(value);
     pb_intmap_delete(type->by_number);
+    pb_free(type->read_table);
     pb_free(type->default_message);
     pb_namemap_each(type->by_name, free_field);
     pb_namemap_delete(type->by_name);
@@ -89,7 +90,8 @@ uint64_t pointer_spread(const char* key) {
 PbMessageType* pb_env_find_message(const PbEnv* env, const char* name) {
     // Decoders and writers name the same few types over and over, with the same pointers.
     PbMessageCacheEntry& recent = env->recent[pointer_spread(name) >> 61];
-    if (recent.key == name && same_text(recent.type->name, name)) return recent.type;
+    // Type names are long enough for the library's comparison to beat a byte loop.
+    if (recent.key == name && std::strcmp(recent.type->name, name) == 0) return recent.type;
     auto* type = static_cast<PbMessageType*>(pb_namemap_find(env->messages, name));
     if (type) recent = PbMessageCacheEntry{name, type};
     return type;
@@ -153,6 +155,8 @@ PbMessageType* pb_env_message_slot(PbEnv* env, const char* name) {
         type->default_message = nullptr;
         type->env = env;
         std::memset(type->recent, 0, sizeof(type->recent));
+        type->field_count = 0;
+        type->read_table = nullptr;
         *slot = type;
     }
     return static_cast<PbMessageType*>(*slot);
@@ -164,6 +168,8 @@ void pb_message_add_field(PbEnv* env, const char* message, const PbField& field)
     *copy = field;
     copy->name_hash = pb_name_hash(copy->name);
     copy->resolved = nullptr;
+    const auto* same_name = static_cast<const PbField*>(pb_namemap_find_hashed(type->by_name, copy->name, copy->name_hash));
+    copy->index = same_name ? same_name->index : type->field_count++;
     pb_namemap_insert_hashed(type->by_name, copy->name, copy->name_hash, copy);
     if (copy->type == kPbMessage || copy->type == kPbEnum) {
         if (env->pending_count == env->pending_capacity) {
@@ -182,6 +188,8 @@ void pb_message_finalize(PbEnv* env, const char* message) {
     pb_namemap_each_with(type->by_name, collect_number, &collector);
     pb_intmap_delete(type->by_number);
     type->by_number = pb_intmap_new(collector.pairs, collector.count);
+    pb_free(type->read_table);
+    type->read_table = nullptr;
     pb_free(collector.pairs);
 }
 

@@ -58,6 +58,7 @@ struct PbEnv;
 struct PbMessageType;
 struct PbEnumType;
 struct PbReadMessage;
+struct PbReadTable;
 
 struct PbField {
     int32_t number;
@@ -74,6 +75,9 @@ struct PbField {
         void* resolved;
     };
     const char* type_name;
+    // Its place among the fields of its message, shared by fields of the same name: read
+    // messages keep a value slot per place.
+    int32_t index;
 };
 
 // Recent name lookups of a message type by the caller's key pointer. An entry is used only
@@ -91,6 +95,10 @@ struct PbMessageType {
     PbReadMessage* default_message;
     PbEnv* env;
     mutable PbFieldCacheEntry recent[kPbFieldCache];
+    int32_t field_count;  // distinct field names, so places 0 to field_count - 1
+    // How read messages store each field number's atoms: made on first use, dropped (with
+    // pb_free) whenever the fields by number change.
+    PbReadTable* read_table;
 };
 
 struct PbEnumType {
