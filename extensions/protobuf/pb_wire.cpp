@@ -3,17 +3,22 @@
 #include "extensions/protobuf/pb_memory.h"
 
 int pb_varint_decode_rest(const uint8_t* p, uint32_t low, PbValue* value) {
-    uint64_t t = 0;
-    for (int i = 4; i < kPbMaxVarint; ++i) {
-        t |= static_cast<uint64_t>(p[i] & 0x7f) << (7 * (i - 4));
-        if (p[i] < 0x80) {
-            low += static_cast<uint32_t>(t & 0xf) << 28;
-            value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
-            return i + 1;
-        }
+    // Bytes 4 to 9 in one word (the caller has ten readable bytes), the varint's last byte found
+    // by its clear top bit, and its 7-bit groups packed together without a loop.
+    const uint64_t bytes = pb_read_fixed64(p + 2) >> 16;
+    const uint64_t ends = ~bytes & 0x808080808080ull;
+    if (ends == 0) {
+        value->integer = 0;
+        return kPbMaxVarint;
     }
-    value->integer = 0;
-    return kPbMaxVarint;
+    const int last_bit = __builtin_ctzll(ends);
+    const uint64_t kept = bytes & ((uint64_t{2} << last_bit) - 1);
+    const uint64_t t = (kept & 0x7f) | ((kept >> 1) & (0x7f << 7)) | ((kept >> 2) & (0x7f << 14)) |
+                       ((kept >> 3) & (0x7f << 21)) | ((kept >> 4) & (uint64_t{0x7f} << 28)) |
+                       ((kept >> 5) & (uint64_t{0x7f} << 35));
+    low += static_cast<uint32_t>(t & 0xf) << 28;
+    value->integer = pb_make64(low, static_cast<uint32_t>(t >> 4));
+    return 5 + last_bit / 8;
 }
 
 // Near the end of a buffer: read byte by byte up to the end. A varint that fits gives the value
