@@ -121,6 +121,75 @@ void read_field(Decoder& d, const PbField* field, PbReadSlot* slot, const PbAtom
     slot->value = v;
 }
 
+// A length-delimited payload at p, of `left` readable bytes: its bytes used by the length
+// (0 when malformed) and its length.
+inline int read_length(const uint8_t* p, std::size_t left, std::size_t* length) {
+    PbValue v;
+    const int used = pb_varint_decode_bounded(p, left, &v);
+    if (used == 0 || pb_high(v) != 0 || pb_low(v) > left - static_cast<std::size_t>(used)) return 0;
+    *length = pb_low(v);
+    return used;
+}
+
+// Reads the value of an atom whose field has an operation of its own and whose wire type is
+// the field's, as pb_atom_read would read it, straight into the field's slot (a malformed
+// atom fails the whole message, so what it leaves there is never read); the bytes used, 0 when
+// malformed. A sub-message that cannot be decoded leaves the slot as it was.
+inline std::size_t read_op(Decoder& d, const PbReadOp& op, const uint8_t* p, std::size_t left, PbReadSlot* slot,
+                           int depth) {
+    PbValue* v = &slot->value;
+    int used;
+    std::size_t length = 0;
+    switch (op.code) {
+        case kPbReadFixed64:
+            if (left < 8) return 0;
+            v->integer = pb_read_fixed64(p);
+            slot->field = op.field;
+            return 8;
+        case kPbReadFixed32:
+            if (left < 4) return 0;
+            v->integer = pb_read_fixed32(p);
+            slot->field = op.field;
+            return 4;
+        case kPbReadFloat:
+            if (left < 4) return 0;
+            v->real = pb_bits_to_float(pb_read_fixed32(p));
+            slot->field = op.field;
+            return 4;
+        case kPbReadString:
+            used = read_length(p, left, &length);
+            if (!used) return 0;
+            v->slice = text_slice(d.heap, p + used, length);
+            slot->field = op.field;
+            return used + length;
+        case kPbReadBytes:
+            used = read_length(p, left, &length);
+            if (!used) return 0;
+            v->slice = PbSlice{reinterpret_cast<const char*>(p + used), static_cast<int32_t>(length)};
+            slot->field = op.field;
+            return used + length;
+        case kPbReadMessage: {
+            used = read_length(p, left, &length);
+            if (!used) return 0;
+            PbReadMessage* message = read_message(d, op.field, p + used, length, depth);
+            if (message) {
+                v->pointers.first = message;
+                v->pointers.second = nullptr;
+                slot->field = op.field;
+            } else {
+                d.env->last_error = "rmessage decode data error";
+            }
+            return used + length;
+        }
+        default:
+            used = pb_varint_decode_bounded(p, left, v);
+            if (op.code == kPbReadZigzag32) pb_zigzag_decode32(v);
+            else if (op.code == kPbReadZigzag64) pb_zigzag_decode64(v);
+            slot->field = op.field;
+            return static_cast<std::size_t>(used);
+    }
+}
+
 // Reads the buffer in one pass, each field stored as its atom is read. A malformed atom fails
 // the whole message, whose heap blocks are then simply never used: a malformed message (or
 // sub-message) yields nothing that could be queried.
@@ -133,51 +202,28 @@ PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* bu
     std::memset(slots, 0, slot_bytes);
     *message = PbReadMessage{type, slots, count, false, d.heap};
     std::size_t offset = 0;
-    PbAtom atom;
     while (offset < size) {
-        if (!pb_atom_read(buffer, size, &offset, &atom)) {
-            d.env->last_error = "rmessage decode context error";
-            return nullptr;
-        }
-        const uint32_t number = atom.key >> 3;
-        const PbField* field;
-        if (number < table->count) {
+        PbValue key;
+        const int key_bytes = pb_varint_decode_bounded(buffer + offset, size - offset, &key);
+        const uint32_t number = pb_low(key) >> 3;
+        if (key_bytes != 0 && pb_high(key) == 0 && number < table->count &&
+            table->ops[number].wire == (pb_low(key) & 7)) {
             const PbReadOp& op = table->ops[number];
-            if (op.wire == (atom.key & 7)) {
-                PbValue v;
-                v.integer = atom.integer;
-                switch (op.code) {
-                    case kPbReadZigzag32: pb_zigzag_decode32(&v); break;
-                    case kPbReadZigzag64: pb_zigzag_decode64(&v); break;
-                    case kPbReadFloat: v.real = pb_bits_to_float(static_cast<uint32_t>(atom.integer)); break;
-                    case kPbReadString:
-                        v.slice = text_slice(d.heap, buffer + atom.range.begin, atom.range.end - atom.range.begin);
-                        break;
-                    case kPbReadBytes:
-                        v.slice = PbSlice{reinterpret_cast<const char*>(buffer + atom.range.begin),
-                                          static_cast<int32_t>(atom.range.end - atom.range.begin)};
-                        break;
-                    case kPbReadMessage:
-                        v.pointers.first = read_message(d, op.field, buffer + atom.range.begin,
-                                                        atom.range.end - atom.range.begin, depth);
-                        v.pointers.second = nullptr;
-                        if (!v.pointers.first) {
-                            d.env->last_error = "rmessage decode data error";
-                            continue;
-                        }
-                        break;
-                    default: break;
-                }
-                PbReadSlot* slot = &slots[op.index];
-                slot->field = op.field;
-                slot->value = v;
-                continue;
-            }
-            field = op.field;
-        } else {
-            field = pb_message_field_by_number(type, static_cast<int32_t>(number));
+            const std::size_t at = offset + static_cast<std::size_t>(key_bytes);
+            const std::size_t used = read_op(d, op, buffer + at, size - at, &slots[op.index], depth);
+            if (used == 0) break;
+            offset = at + used;
+            continue;
         }
+        PbAtom atom;
+        if (!pb_atom_read(buffer, size, &offset, &atom)) break;
+        const PbField* field = number < table->count ? table->ops[number].field
+                                                     : pb_message_field_by_number(type, static_cast<int32_t>(number));
         if (field) read_field(d, field, &slots[field->index], atom, buffer, depth);
+    }
+    if (offset < size) {
+        d.env->last_error = "rmessage decode context error";
+        return nullptr;
     }
     return message;
 }

@@ -30,7 +30,13 @@ PbReadOpCode code_of(const PbField* field) {
         case kPbFloat: return kPbReadFloat;
         case kPbSint32: return kPbReadZigzag32;
         case kPbSint64: return kPbReadZigzag64;
-        default: return pb_type_wire(field->type) < 0 ? kPbReadGeneral : kPbReadRaw;
+        default: break;
+    }
+    switch (pb_type_wire(field->type)) {
+        case kPbWireVarint: return kPbReadVarint;
+        case kPbWireFixed64: return kPbReadFixed64;
+        case kPbWireFixed32: return kPbReadFixed32;
+        default: return kPbReadGeneral;
     }
 }
 

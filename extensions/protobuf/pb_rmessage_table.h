@@ -7,7 +7,9 @@
 // How a read message stores an atom of a field that comes with the field's own wire type.
 enum PbReadOpCode : uint8_t {
     kPbReadGeneral,  // no such field, a repeated one, or a type only the general path reads
-    kPbReadRaw,      // the atom's integer as it is: varints, fixed-size integers, doubles
+    kPbReadVarint,   // kept as read, as are the next two
+    kPbReadFixed64,
+    kPbReadFixed32,
     kPbReadZigzag32,
     kPbReadZigzag64,
     kPbReadFloat,
