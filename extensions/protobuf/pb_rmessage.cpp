@@ -25,14 +25,27 @@ struct Decoder {
 
 PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* buffer, std::size_t size, int depth);
 
-// Texts end in a zero byte: a payload that already does is used in place, others are copied.
-PbSlice text_slice(PbHeap* heap, const uint8_t* payload, std::size_t length) {
-    if (length > 0 && payload[length - 1] == 0) {
-        return PbSlice{reinterpret_cast<const char*>(payload), static_cast<int32_t>(length)};
+// Copies a short text without a library call: two overlapping moves cover any length in a
+// range.
+inline void copy_short(char* out, const uint8_t* in, std::size_t length) {
+    if (length >= 8) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + length - 8, in + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + length - 4, in + length - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<char>(in[i]);
     }
+}
+
+// Texts end in a zero byte: a payload that already does is used in place, others are copied.
+inline PbSlice text_slice(PbHeap* heap, const uint8_t* payload, std::size_t length) {
     if (length == 0) return PbSlice{kEmptyText, 0};
+    if (payload[length - 1] == 0) return PbSlice{reinterpret_cast<const char*>(payload), static_cast<int32_t>(length)};
     char* copy = static_cast<char*>(pb_heap_alloc(heap, length + 1));
-    std::memcpy(copy, payload, length);
+    if (length <= 16) copy_short(copy, payload, length);
+    else std::memcpy(copy, payload, length);
     copy[length] = '\0';
     return PbSlice{copy, static_cast<int32_t>(length)};
 }
@@ -131,63 +144,102 @@ inline int read_length(const uint8_t* p, std::size_t left, std::size_t* length) 
     return used;
 }
 
+std::size_t add_element(Decoder& d, uint8_t code, const PbField* field, const uint8_t* p, std::size_t left,
+                        PbReadSlot* slot, int depth);
+
 // Reads the value of an atom whose field has an operation of its own and whose wire type is
-// the field's, as pb_atom_read would read it, straight into the field's slot (a malformed
-// atom fails the whole message, so what it leaves there is never read); the bytes used, 0 when
-// malformed. A sub-message that cannot be decoded leaves the slot as it was.
-inline std::size_t read_op(Decoder& d, const PbReadOp& op, const uint8_t* p, std::size_t left, PbReadSlot* slot,
-                           int depth) {
+// the field's, as pb_atom_read would read it, straight into a slot (a malformed atom fails the
+// whole message, so what it leaves there is never read); the bytes used, 0 when malformed. A
+// sub-message that cannot be decoded leaves the slot as it was; for a single field, that is
+// an error of its own.
+template <bool kElement>
+[[gnu::always_inline]] inline std::size_t read_op(Decoder& d, uint8_t code, const PbField* field, const uint8_t* p,
+                                                  std::size_t left, PbReadSlot* slot, int depth) {
     PbValue* v = &slot->value;
     int used;
     std::size_t length = 0;
-    switch (op.code) {
+    switch (code) {
         case kPbReadFixed64:
             if (left < 8) return 0;
             v->integer = pb_read_fixed64(p);
-            slot->field = op.field;
+            slot->field = field;
             return 8;
         case kPbReadFixed32:
             if (left < 4) return 0;
             v->integer = pb_read_fixed32(p);
-            slot->field = op.field;
+            slot->field = field;
             return 4;
         case kPbReadFloat:
             if (left < 4) return 0;
             v->real = pb_bits_to_float(pb_read_fixed32(p));
-            slot->field = op.field;
+            slot->field = field;
             return 4;
         case kPbReadString:
             used = read_length(p, left, &length);
             if (!used) return 0;
             v->slice = text_slice(d.heap, p + used, length);
-            slot->field = op.field;
+            slot->field = field;
             return used + length;
         case kPbReadBytes:
             used = read_length(p, left, &length);
             if (!used) return 0;
             v->slice = PbSlice{reinterpret_cast<const char*>(p + used), static_cast<int32_t>(length)};
-            slot->field = op.field;
+            slot->field = field;
             return used + length;
         case kPbReadMessage: {
             used = read_length(p, left, &length);
             if (!used) return 0;
-            PbReadMessage* message = read_message(d, op.field, p + used, length, depth);
+            PbReadMessage* message = read_message(d, field, p + used, length, depth);
             if (message) {
                 v->pointers.first = message;
                 v->pointers.second = nullptr;
-                slot->field = op.field;
-            } else {
+                slot->field = field;
+            } else if (!kElement) {
                 d.env->last_error = "rmessage decode data error";
             }
             return used + length;
         }
-        default:
-            used = pb_varint_decode_bounded(p, left, v);
-            if (op.code == kPbReadZigzag32) pb_zigzag_decode32(v);
-            else if (op.code == kPbReadZigzag64) pb_zigzag_decode64(v);
-            slot->field = op.field;
+        case kPbReadVarint:
+        case kPbReadZigzag32:
+        case kPbReadZigzag64:
+            // Values are longer than keys (a negative int32 takes ten bytes): past the first
+            // two bytes, a word at a time.
+            if (left >= kPbMaxVarint && (p[0] & p[1]) >= 0x80) used = pb_varint_decode_word(p, v);
+            else used = pb_varint_decode_bounded(p, left, v);
+            if (code == kPbReadZigzag32) pb_zigzag_decode32(v);
+            else if (code == kPbReadZigzag64) pb_zigzag_decode64(v);
+            slot->field = field;
             return static_cast<std::size_t>(used);
+        default:
+            return kElement ? 0 : add_element(d, code, field, p, left, slot, depth);
     }
+}
+
+// One element of a repeated field (code: the element's code plus kPbReadList), as the general
+// path would add it; 0 for the general path to decide when the slot holds another field's
+// value. Out of line, so that the loop over single fields stays small.
+[[gnu::noinline]] std::size_t add_element(Decoder& d, uint8_t code, const PbField* field, const uint8_t* p,
+                                          std::size_t left, PbReadSlot* slot, int depth) {
+    if (slot->field && slot->field != field) return 0;
+    PbReadSlot element;
+    element.field = nullptr;
+    const std::size_t used = read_op<true>(d, static_cast<uint8_t>(code - kPbReadList), field, p, left, &element, depth);
+    if (used == 0) return 0;
+    if (!element.field) {
+        if (!slot->field) {
+            d.env->last_error = field->label == kPbPacked ? "rmessage decode packed data error"
+                                                          : "rmessage decode repeated data error";
+        }
+        return used;
+    }
+    if (!slot->field) {
+        auto* array = static_cast<PbArray*>(pb_heap_alloc(d.heap, sizeof(PbArray)));
+        pb_array_init_on_heap(array, d.heap);
+        slot->field = field;
+        slot->value.pointers.first = array;
+    }
+    pb_array_push(static_cast<PbArray*>(slot->value.pointers.first), element.value);
+    return used;
 }
 
 // Reads the buffer in one pass, each field stored as its atom is read. A malformed atom fails
@@ -210,10 +262,11 @@ PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* bu
             table->ops[number].wire == (pb_low(key) & 7)) {
             const PbReadOp& op = table->ops[number];
             const std::size_t at = offset + static_cast<std::size_t>(key_bytes);
-            const std::size_t used = read_op(d, op, buffer + at, size - at, &slots[op.index], depth);
-            if (used == 0) break;
-            offset = at + used;
-            continue;
+            const std::size_t used = read_op<false>(d, op.code, op.field, buffer + at, size - at, &slots[op.index], depth);
+            if (used != 0) {
+                offset = at + used;
+                continue;
+            }
         }
         PbAtom atom;
         if (!pb_atom_read(buffer, size, &offset, &atom)) break;

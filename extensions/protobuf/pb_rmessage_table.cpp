@@ -21,8 +21,7 @@ void widen(void* value, void* argument) {
     }
 }
 
-PbReadOpCode code_of(const PbField* field) {
-    if (field->label >= kPbRepeated) return kPbReadGeneral;
+PbReadOpCode element_code(const PbField* field) {
     switch (field->type) {
         case kPbString: return kPbReadString;
         case kPbBytes: return kPbReadBytes;
@@ -40,10 +39,14 @@ PbReadOpCode code_of(const PbField* field) {
     }
 }
 
+uint8_t code_of(const PbField* field) {
+    const PbReadOpCode code = element_code(field);
+    return code != kPbReadGeneral && field->label >= kPbRepeated ? code + kPbReadList : code;
+}
+
 }  // namespace
 
-const PbReadTable* pb_read_table(PbMessageType* type) {
-    if (type->read_table) return type->read_table;
+const PbReadTable* pb_read_table_make(PbMessageType* type) {
     Extent extent{2 * type->field_count + kSpareNumbers, 0};
     pb_namemap_each_with(type->by_name, widen, &extent);
     auto* table = static_cast<PbReadTable*>(
@@ -51,7 +54,7 @@ const PbReadTable* pb_read_table(PbMessageType* type) {
     table->count = extent.count;
     for (uint32_t number = 0; number < extent.count; ++number) {
         const PbField* field = pb_message_field_by_number(type, static_cast<int32_t>(number));
-        const PbReadOpCode code = field ? code_of(field) : kPbReadGeneral;
+        const uint8_t code = field ? code_of(field) : static_cast<uint8_t>(kPbReadGeneral);
         table->ops[number] = PbReadOp{code, code == kPbReadGeneral ? kPbReadNoWire : static_cast<uint8_t>(pb_type_wire(field->type)),
                                       field ? field->index : 0, field};
     }

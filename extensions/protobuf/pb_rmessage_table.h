@@ -18,6 +18,9 @@ enum PbReadOpCode : uint8_t {
     kPbReadMessage,
 };
 
+// Added to the element's code for a repeated field: its atoms that come with the element's
+// wire type add one element each (packed payloads take the general path).
+constexpr uint8_t kPbReadList = 0x80;
 constexpr uint8_t kPbReadNoWire = 0xff;  // matches no atom: the general path decides
 
 struct PbReadOp {
@@ -34,5 +37,8 @@ struct PbReadTable {
     PbReadOp ops[1];
 };
 
-// The type's table, made when first asked for.
-const PbReadTable* pb_read_table(PbMessageType* type);
+const PbReadTable* pb_read_table_make(PbMessageType* type);
+// The type's table, made when first asked for. Inline: every read message asks.
+inline const PbReadTable* pb_read_table(PbMessageType* type) {
+    return type->read_table ? type->read_table : pb_read_table_make(type);
+}

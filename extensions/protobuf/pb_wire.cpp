@@ -21,6 +21,37 @@ int pb_varint_decode_rest(const uint8_t* p, uint32_t low, PbValue* value) {
     return 5 + last_bit / 8;
 }
 
+namespace {
+
+// The 7-bit groups of up to eight varint bytes packed together, pairs of groups at a time.
+uint64_t pack_groups(uint64_t bytes) {
+    bytes = (bytes & 0x007f007f007f007full) | ((bytes & 0x7f007f007f007f00ull) >> 1);
+    bytes = (bytes & 0x00003fff00003fffull) | ((bytes & 0x3fff00003fff0000ull) >> 2);
+    return (bytes & 0x000000000fffffffull) | ((bytes & 0x0fffffff00000000ull) >> 4);
+}
+
+}  // namespace
+
+int pb_varint_decode_word(const uint8_t* p, PbValue* value) {
+    const uint64_t bytes = pb_read_fixed64(p);
+    const uint64_t ends = ~bytes & 0x8080808080808080ull;
+    if (ends != 0) {
+        // The mask wraps to all ones when the eighth byte ends the varint.
+        const int last_bit = __builtin_ctzll(ends);
+        value->integer = pack_groups(bytes & ((uint64_t{2} << last_bit) - 1));
+        return last_bit / 8 + 1;
+    }
+    const uint64_t low = pack_groups(bytes);
+    const uint64_t ninth = p[8];
+    if (ninth < 0x80) {
+        value->integer = low | ninth << 56;
+        return 9;
+    }
+    const uint64_t tenth = p[9];
+    value->integer = tenth < 0x80 ? low | (ninth & 0x7f) << 56 | tenth << 63 : 0;
+    return kPbMaxVarint;
+}
+
 // Near the end of a buffer: read byte by byte up to the end. A varint that fits gives the value
 // the 10-byte reader gives; one that runs past the end is an error (0 bytes used).
 int pb_varint_decode_short(const uint8_t* bytes, std::size_t available, PbValue* value) {

@@ -18,6 +18,8 @@ constexpr int kPbMaxVarint = 10;
 
 // Bytes 4 to 9 of a varint whose first four bytes gave bits 0 to 27 of `low`.
 int pb_varint_decode_rest(const uint8_t* bytes, uint32_t low, PbValue* value);
+// As pb_varint_decode, without a branch per byte: for values that are often long.
+int pb_varint_decode_word(const uint8_t* bytes, PbValue* value);
 
 // Decodes a varint from at least 10 readable bytes; returns the bytes used (1 to 10). A
 // tenth byte that still continues gives the value 0. Reads no byte past the varint's end.
