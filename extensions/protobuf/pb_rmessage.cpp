@@ -247,7 +247,9 @@ template <bool kElement>
 // sub-message) yields nothing that could be queried.
 PbReadMessage* decode_message(Decoder& d, PbMessageType* type, const uint8_t* buffer, std::size_t size, int depth) {
     const PbReadTable* table = pb_read_table(type);
-    const int32_t count = type->field_count;
+    // An empty message (a present but empty sub-message, say) needs no slots: it answers
+    // defaults, and its two bytes on the wire do not cost a slot per declared field.
+    const int32_t count = size > 0 ? type->field_count : 0;
     const std::size_t slot_bytes = sizeof(PbReadSlot) * static_cast<std::size_t>(count);
     auto* message = static_cast<PbReadMessage*>(pb_heap_alloc(d.heap, sizeof(PbReadMessage) + slot_bytes));
     auto* slots = reinterpret_cast<PbReadSlot*>(message + 1);
