@@ -51,7 +51,7 @@ inline PbSlice text_slice(PbHeap* heap, const uint8_t* payload, std::size_t leng
 }
 
 // A sub-message's payload decoded into a message of its own, or null when it cannot be.
-// Out of line: it recurses, and read_value stays small enough to inline into the loops.
+// Out of line: it recurses, and the readers that call it stay small enough to inline.
 [[gnu::noinline]] PbReadMessage* read_message(Decoder& d, const PbField* field, const uint8_t* payload,
                                               std::size_t length, int depth) {
     if (!field->message || depth >= kPbMaxDepth) return nullptr;

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Numbers beyond this many places past the field count are left to the general path, so that
-// a type with a few far-flung numbers keeps a small table.
+// Field numbers from twice the field count plus this on take the general path, so that a type
+// with a few far-flung numbers keeps a small table.
 constexpr int32_t kSpareNumbers = 32;
 
 struct Extent {

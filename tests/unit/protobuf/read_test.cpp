@@ -284,6 +284,28 @@ TEST_F(PbReading, SingleFieldSentTwiceAnswersTheLastValue) {
     pb_rmessage_delete(m);
 }
 
+TEST_F(PbReading, FieldsATypeGainsLaterAnswerDefaultsInMessagesReadBefore) {
+    // base = 5 and field 150 = 7; field 150 is added afterwards, as a later file's extension would.
+    const std::string bytes("\x08\x05\xb0\x09\x07", 5);
+    PbReadMessage* before = pb_rmessage_new(env, "test.Extended", slice_of(bytes));
+    PbField later;
+    std::memset(&later, 0, sizeof(later));
+    later.number = 150;
+    later.name = "later";
+    later.type = kPbInt32;
+    later.type_name = "";
+    later.default_value.integer = 3;
+    pb_message_add_field(env, "test.Extended", later);
+    pb_message_finalize(env, "test.Extended");
+    PbReadMessage* after = pb_rmessage_new(env, "test.Extended", slice_of(bytes));
+    EXPECT_EQ(rint(before, "base"), 5);
+    EXPECT_EQ(rint(before, "later"), 3);
+    EXPECT_EQ(pb_rmessage_size(before, "later"), 0);
+    EXPECT_EQ(rint(after, "later"), 7);
+    pb_rmessage_delete(before);
+    pb_rmessage_delete(after);
+}
+
 TEST_F(PbReading, NumbersWithTheWrongWireTypeAreNotRead) {
     // i32 (field 5) sent as fixed64 and as a length-delimited value.
     const std::string wrong("\x29\x01\x02\x03\x04\x05\x06\x07\x08\x2a\x01z\x08\x01", 14);
