@@ -218,14 +218,16 @@ int pb_lua_decode(lua_State* L) {
     luaL_checkstring(L, 4);  // the type's name; a number becomes its text in place
     PbSlice bytes;
     const bool usable = pb_lua_to_bytes(L, 5, true, &bytes);
-    const PbMessageType* type = pb_lua_push_names(L, env, 4);
+    const PbLuaType* entry = pb_lua_push_type(L, env, 4);
+    if (entry) lua_getfenv(L, -1);
+    else lua_pushnil(L);
     const int names = lua_gettop(L);
     lua_pushnil(L);
     DecodeTarget target{L, 2, 3, names, names + 1, 0, {}, 0, 0, 0, 0};
     int result = -1;
     if (!usable) env->last_error = "decode context error";
-    else if (!type) env->last_error = "Proto not found";
-    else result = pb_decode_message(type, bytes, decode_field, &target);
+    else if (!entry) env->last_error = "Proto not found";
+    else result = pb_decode_message(entry->type, bytes, decode_field, &target);
     close_run(target);
     lua_pushboolean(L, result >= 0);
     return 1;

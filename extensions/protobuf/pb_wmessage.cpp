@@ -28,6 +28,7 @@ PbWriteMessage* new_message(PbMessageType* type, PbHeap* heap, bool top_level) {
     m->last_packed_entry = nullptr;
     m->heap = heap;
     m->top_level = top_level;
+    m->user = nullptr;
     return m;
 }
 
@@ -155,7 +156,10 @@ bool is_elided(const PbField* field, uint32_t low, uint32_t high) {
 
 PbWriteMessage* pb_wmessage_new(PbEnv* env, const char* type_name) {
     PbMessageType* type = pb_env_find_message(env, type_name);
-    if (!type) return nullptr;
+    return type ? pb_wmessage_new_of(type) : nullptr;
+}
+
+PbWriteMessage* pb_wmessage_new_of(PbMessageType* type) {
     // A typical message with its sub-messages fits the first page.
     return new_message(type, pb_heap_new(kFirstPage), true);
 }
@@ -170,6 +174,10 @@ int pb_wmessage_integer(PbWriteMessage* m, const char* key, uint32_t low, uint32
         env_of(m)->last_error = "wmessage_interger query key error";
         return -1;
     }
+    return pb_wmessage_integer_field(m, field, low, high);
+}
+
+int pb_wmessage_integer_field(PbWriteMessage* m, const PbField* field, uint32_t low, uint32_t high) {
     if (field->label == kPbPacked) {
         pb_array_push_integer(&packed_entry(m, field)->values, low, high);
         return 0;
@@ -216,6 +224,10 @@ int pb_wmessage_real(PbWriteMessage* m, const char* key, double value) {
         env_of(m)->last_error = "wmessage_real query key error";
         return -1;
     }
+    return pb_wmessage_real_field(m, field, value);
+}
+
+int pb_wmessage_real_field(PbWriteMessage* m, const PbField* field, double value) {
     if (field->label == kPbPacked) {
         pb_array_push_real(&packed_entry(m, field)->values, value);
         return 0;
@@ -236,11 +248,15 @@ int pb_wmessage_real(PbWriteMessage* m, const char* key, double value) {
 
 int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int length) {
     const PbField* field = pb_message_field(m->type, key);
-    PbEnv* env = env_of(m);
     if (!field) {
-        env->last_error = "wmessage_string query key error";
+        env_of(m)->last_error = "wmessage_string query key error";
         return -1;
     }
+    return pb_wmessage_string_field(m, field, text, length);
+}
+
+int pb_wmessage_string_field(PbWriteMessage* m, const PbField* field, const char* text, int length) {
+    PbEnv* env = env_of(m);
     if (length <= 0) {
         // -1 takes the terminating zero byte as well; reading further would leave the text.
         if (length < -1) {
@@ -306,15 +322,23 @@ int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int
 }
 
 PbWriteMessage* pb_wmessage_message(PbWriteMessage* m, const char* key) {
-    PbField* field = pb_message_field(m->type, key);
-    if (!field || field->type != kPbMessage || !field->message) {
+    const PbField* field = pb_message_field(m->type, key);
+    if (!field) {
+        env_of(m)->last_error = "wmessage_message query key error";
+        return nullptr;
+    }
+    return pb_wmessage_message_field(m, field);
+}
+
+PbWriteMessage* pb_wmessage_message_field(PbWriteMessage* m, const PbField* field) {
+    if (field->type != kPbMessage || !field->message) {
         env_of(m)->last_error = "wmessage_message query key error";
         return nullptr;
     }
     PbWriteMessage* sub = new_message(field->message, m->heap, false);
     PbValue pair;
     pair.pointers.first = sub;
-    pair.pointers.second = field;
+    pair.pointers.second = const_cast<PbField*>(field);
     pb_array_push(&m->subs, pair);
     return sub;
 }
