@@ -11,12 +11,6 @@ const char kAnchorsKey = 0;
 
 }  // namespace
 
-void* pb_lua_check_handle(lua_State* L, int index) {
-    void* handle = lua_touserdata(L, index);
-    if (!handle) luaL_error(L, "userdata %d is nil", index);
-    return handle;
-}
-
 bool pb_lua_to_bytes(lua_State* L, int index, bool userdata_required, PbSlice* bytes) {
     std::size_t length = 0;
     const char* data = nullptr;

@@ -9,7 +9,23 @@
 #include "extensions/protobuf/pb_value.h"
 
 // A handle argument that must be a user data (a null light user data counts as missing).
-void* pb_lua_check_handle(lua_State* L, int index);
+// Inline: every call of the module takes one.
+inline void* pb_lua_check_handle(lua_State* L, int index) {
+    void* handle = lua_touserdata(L, index);
+    if (!handle) luaL_error(L, "userdata %d is nil", index);
+    return handle;
+}
+
+// luaL_checkstring and luaL_checkinteger, with the common case in line: the write functions
+// take a key and a value per field.
+inline const char* pb_lua_check_key(lua_State* L, int index) {
+    const char* key = lua_tolstring(L, index, nullptr);
+    return key ? key : luaL_checkstring(L, index);
+}
+inline lua_Integer pb_lua_check_integer(lua_State* L, int index) {
+    const lua_Integer value = lua_tointeger(L, index);
+    return value != 0 ? value : luaL_checkinteger(L, index);
+}
 
 // Bytes given as a string at `index`, or as (user data at index, length at index + 1).
 // False when they are neither or cannot be used.

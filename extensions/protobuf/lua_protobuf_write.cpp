@@ -17,7 +17,7 @@ PbLuaFieldSlot* slot_of(const PbWriteMessage* m, const char* key) {
 
 void write_integer(lua_State* L, uint64_t value) {
     PbWriteMessage* m = message_arg(L);
-    const char* key = luaL_checkstring(L, 2);
+    const char* key = pb_lua_check_key(L, 2);
     const auto low = static_cast<uint32_t>(value);
     const auto high = static_cast<uint32_t>(value >> 32);
     if (const PbLuaFieldSlot* slot = slot_of(m, key)) pb_wmessage_integer_field(m, slot->field, low, high);
@@ -43,7 +43,7 @@ int pb_lua_wmessage_delete(lua_State* L) {
 
 int pb_lua_wmessage_integer(lua_State* L) {
     // A 32-bit integer, sign-extended to 64 bits.
-    const int32_t value = pb_lua_to_int32(luaL_checkinteger(L, 3));
+    const int32_t value = pb_lua_to_int32(pb_lua_check_integer(L, 3));
     write_integer(L, static_cast<uint64_t>(static_cast<int64_t>(value)));
     return 0;
 }
@@ -86,7 +86,7 @@ int pb_lua_wmessage_uint52(lua_State* L) {
 
 int pb_lua_wmessage_real(lua_State* L) {
     PbWriteMessage* m = message_arg(L);
-    const char* key = luaL_checkstring(L, 2);
+    const char* key = pb_lua_check_key(L, 2);
     const double value = luaL_checknumber(L, 3);
     if (const PbLuaFieldSlot* slot = slot_of(m, key)) pb_wmessage_real_field(m, slot->field, value);
     else pb_wmessage_real(m, key, value);
@@ -95,7 +95,7 @@ int pb_lua_wmessage_real(lua_State* L) {
 
 int pb_lua_wmessage_string(lua_State* L) {
     PbWriteMessage* m = message_arg(L);
-    const char* key = luaL_checkstring(L, 2);
+    const char* key = pb_lua_check_key(L, 2);
     std::size_t length = 0;
     const char* text = luaL_checklstring(L, 3, &length);
     if (length > kPbMaxBuffer) return luaL_error(L, "Write string error : %s", text);
@@ -108,7 +108,7 @@ int pb_lua_wmessage_string(lua_State* L) {
 
 int pb_lua_wmessage_message(lua_State* L) {
     PbWriteMessage* m = message_arg(L);
-    const char* key = luaL_checkstring(L, 2);
+    const char* key = pb_lua_check_key(L, 2);
     PbLuaFieldSlot* slot = slot_of(m, key);
     PbWriteMessage* sub = slot ? pb_wmessage_message_field(m, slot->field) : pb_wmessage_message(m, key);
     if (sub && slot) sub->user = pb_lua_sub_type(L, slot);
