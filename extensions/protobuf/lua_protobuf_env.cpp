@@ -1,5 +1,5 @@
 // "protobuf.c": environments, schema registration and queries, and the collector object.
-#include "extensions/protobuf/lua_protobuf_names.h"
+#include "extensions/protobuf/lua_protobuf_types.h"
 #include "extensions/protobuf/lua_protobuf_support.h"
 #include "extensions/protobuf/pb_pattern.h"
 #include "extensions/protobuf/pb_rmessage.h"

@@ -1,7 +1,7 @@
 // "protobuf.c": decoding into Lua tables, and read messages.
 #include <cstring>
 
-#include "extensions/protobuf/lua_protobuf_names.h"
+#include "extensions/protobuf/lua_protobuf_types.h"
 #include "extensions/protobuf/lua_protobuf_support.h"
 #include "extensions/protobuf/pb_rmessage.h"
 
@@ -25,6 +25,7 @@ struct DecodeTarget {
     int function;  // f, called for every sub-message
     int table;     // t, receives the fields
     int names;     // the name table of the message type
+    PbLuaType* entry;
     int arrays;    // s, field number to the array of a repeated field; nil until one is needed
     // The first arrays sit on the stack from slot arrays + 1 on, one per field number.
     int held;
@@ -64,8 +65,10 @@ void push_value(lua_State* L, const DecodeTarget& target, int kind, const char* 
         case kPbKindMessage:
             lua_pushvalue(L, target.function);
             pb_lua_push_type_name(L, target.names, number);
+            pb_lua_expect_sub(L, target.entry, number, lua_gettop(L));
             lua_pushlstring(L, v.slice.data, static_cast<std::size_t>(v.slice.length));
             lua_call(L, 2, 1);
+            pb_lua_expect_nothing();
             return;
         case kPbKindFixed64:
             pb_lua_push_int64_bytes(L, v.integer);
@@ -215,15 +218,13 @@ int pb_lua_decode(lua_State* L) {
     auto* env = static_cast<PbEnv*>(pb_lua_check_handle(L, 1));
     luaL_checktype(L, 2, LUA_TFUNCTION);
     luaL_checktype(L, 3, LUA_TTABLE);
-    luaL_checkstring(L, 4);  // the type's name; a number becomes its text in place
+    const char* type_name = luaL_checkstring(L, 4);  // a number becomes its text in place
     PbSlice bytes;
     const bool usable = pb_lua_to_bytes(L, 5, true, &bytes);
-    const PbLuaType* entry = pb_lua_push_type(L, env, 4);
-    if (entry) lua_getfenv(L, -1);
-    else lua_pushnil(L);
+    PbLuaType* entry = pb_lua_push_decode_type(L, env, 4, type_name);
     const int names = lua_gettop(L);
     lua_pushnil(L);
-    DecodeTarget target{L, 2, 3, names, names + 1, 0, {}, 0, 0, 0, 0};
+    DecodeTarget target{L, 2, 3, names, entry, names + 1, 0, {}, 0, 0, 0, 0};
     int result = -1;
     if (!usable) env->last_error = "decode context error";
     else if (!entry) env->last_error = "Proto not found";

@@ -1,5 +1,5 @@
 // "protobuf.c": write messages.
-#include "extensions/protobuf/lua_protobuf_names.h"
+#include "extensions/protobuf/lua_protobuf_types.h"
 #include "extensions/protobuf/lua_protobuf_support.h"
 #include "extensions/protobuf/pb_wire.h"
 #include "extensions/protobuf/pb_wmessage.h"

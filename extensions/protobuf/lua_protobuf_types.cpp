@@ -1,10 +1,10 @@
-#include "extensions/protobuf/lua_protobuf_names.h"
+#include "extensions/protobuf/lua_protobuf_types.h"
 
 #include <cstring>
 
-// The registry maps an environment to its types table: a type's name to its entry, a user
-// data whose environment table is the name table. The name table also keeps the slots (under
-// true) and every field name's string (under the string itself).
+// The registry maps an environment to its types table: a type's name to its entry (a user
+// data). The entry's name table, referenced from the registry, also keeps the slots and subs
+// (under true) and every field name's string (under the string itself).
 namespace {
 
 // The environment is our own allocation, so no other registry user holds its address as key.
@@ -38,30 +38,39 @@ void add_slot(PbLuaType* entry, const char* key, const PbField* field) {
     entry->slots[i] = PbLuaFieldSlot{key, field, nullptr};
 }
 
-// Makes the name table and the slots of the entry on the stack top.
+// Makes the name table, the slots and the subs of an entry (anew after a registration).
 void build(lua_State* L, PbLuaType* entry) {
     const PbMessageType* type = entry->type;
     lua_newtable(L);
     const int names = lua_gettop(L);
+    int sub_count = 0;
     each_numbered(type, [&](const PbField* field) {
         lua_pushstring(L, field->name);
         lua_rawseti(L, names, field->number);
         if (field->type == kPbMessage) {
             lua_pushstring(L, field->type_name);
             lua_rawseti(L, names, -1 - field->number);
+            ++sub_count;
         }
     });
     const PbNameMap* by_name = type->by_name;
     uint32_t count = 2;
     while (count < 2 * by_name->count + 2) count *= 2;
+    // One block for both: the subs follow the slots.
+    const std::size_t slot_bytes = sizeof(PbLuaFieldSlot) * count;
     lua_pushboolean(L, 1);
-    auto* slots = static_cast<PbLuaFieldSlot*>(lua_newuserdata(L, sizeof(PbLuaFieldSlot) * count));
-    std::memset(slots, 0, sizeof(PbLuaFieldSlot) * count);
+    auto* block = static_cast<char*>(lua_newuserdata(L, slot_bytes + sizeof(PbLuaSub) * static_cast<std::size_t>(sub_count)));
+    std::memset(block, 0, slot_bytes);
     lua_rawset(L, names);
-    entry->slots = slots;
+    entry->slots = reinterpret_cast<PbLuaFieldSlot*>(block);
     entry->mask = count - 1;
     entry->shift = 64;
     for (uint32_t c = count; c > 1; c /= 2) --entry->shift;
+    entry->subs = reinterpret_cast<PbLuaSub*>(block + slot_bytes);
+    entry->sub_count = 0;
+    each_numbered(type, [&](const PbField* field) {
+        if (field->type == kPbMessage) entry->subs[entry->sub_count++] = PbLuaSub{field->number, nullptr, nullptr};
+    });
     for (uint32_t i = 0; i < by_name->size; ++i) {
         const PbNameSlot& named = by_name->slots[i];
         if (!named.value) continue;
@@ -71,7 +80,7 @@ void build(lua_State* L, PbLuaType* entry) {
         lua_pushlightuserdata(L, const_cast<PbField*>(field));
         lua_rawset(L, names);
     }
-    lua_setfenv(L, -2);
+    entry->names = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 // Makes the entry of the type named at `name` in the types table on the stack top and pushes
@@ -83,12 +92,45 @@ PbLuaType* add_type(lua_State* L, const PbEnv* env, int name) {
         return nullptr;
     }
     auto* entry = static_cast<PbLuaType*>(lua_newuserdata(L, sizeof(PbLuaType)));
-    *entry = PbLuaType{type, nullptr, 0, 64};
+    *entry = PbLuaType{type, LUA_NOREF, nullptr, 0, 64, nullptr, 0};
     build(L, entry);
     lua_pushvalue(L, name);
     lua_pushvalue(L, -2);
     lua_rawset(L, -4);
     return entry;
+}
+
+// The sub-message type a decode announced, from before it calls the script until that call
+// returns or the next decode begins; remaking or dropping entries (which the script may do
+// meanwhile) withdraws it. So its name's string stays in the name table of a live entry, and
+// a name at the same address is that string. Per thread: each runs Lua states of its own.
+struct ExpectedSub {
+    const PbEnv* env;
+    const char* name;
+    PbLuaType* entry;
+};
+
+thread_local ExpectedSub g_expected{nullptr, nullptr, nullptr};
+
+void each_entry(lua_State* L, const PbEnv* env, void (*fn)(lua_State* L, PbLuaType* entry)) {
+    push_env_key(L, env);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        // Only the entries change, not the table, so the walk may go on.
+        lua_pushnil(L);
+        while (lua_next(L, -2)) {
+            fn(L, static_cast<PbLuaType*>(lua_touserdata(L, -1)));
+            lua_pop(L, 1);
+        }
+    }
+    lua_pop(L, 1);
+}
+
+void release(lua_State* L, PbLuaType* entry) { luaL_unref(L, LUA_REGISTRYINDEX, entry->names); }
+
+void rebuild(lua_State* L, PbLuaType* entry) {
+    release(L, entry);
+    build(L, entry);
 }
 
 }  // namespace
@@ -103,6 +145,33 @@ PbLuaType* pb_lua_push_type(lua_State* L, const PbEnv* env, int name) {
     return add_type(L, env, name);
 }
 
+PbLuaType* pb_lua_push_decode_type(lua_State* L, const PbEnv* env, int name, const char* text) {
+    const ExpectedSub expected = g_expected;
+    pb_lua_expect_nothing();
+    PbLuaType* entry = expected.env == env && expected.name == text ? expected.entry : pb_lua_push_type(L, env, name);
+    if (entry) lua_rawgeti(L, LUA_REGISTRYINDEX, entry->names);
+    else lua_pushnil(L);
+    return entry;
+}
+
+void pb_lua_expect_sub(lua_State* L, PbLuaType* entry, int32_t number, int name) {
+    PbLuaSub* sub = entry->subs;
+    PbLuaSub* const end = entry->subs + entry->sub_count;
+    while (sub != end && sub->number != number) ++sub;
+    if (sub == end) return;
+    if (!sub->entry) {
+        const char* text = lua_tostring(L, name);
+        if (!text) return;
+        PbLuaType* found = pb_lua_push_type(L, entry->type->env, name);
+        lua_pop(L, 2);
+        if (!found) return;
+        *sub = PbLuaSub{number, text, found};
+    }
+    g_expected = ExpectedSub{entry->type->env, sub->name, sub->entry};
+}
+
+void pb_lua_expect_nothing() { g_expected = ExpectedSub{nullptr, nullptr, nullptr}; }
+
 PbLuaType* pb_lua_sub_type(lua_State* L, PbLuaFieldSlot* slot) {
     if (slot->sub) return slot->sub;
     const PbMessageType* type = slot->field->message;
@@ -114,25 +183,18 @@ PbLuaType* pb_lua_sub_type(lua_State* L, PbLuaFieldSlot* slot) {
 }
 
 void pb_lua_refresh_types(lua_State* L, const PbEnv* env) {
-    push_env_key(L, env);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        // Only the entries' environment tables change, so the walk may go on.
-        lua_pushnil(L);
-        while (lua_next(L, -2)) {
-            build(L, static_cast<PbLuaType*>(lua_touserdata(L, -1)));
-            lua_pop(L, 1);
-        }
-    }
-    lua_pop(L, 1);
+    pb_lua_expect_nothing();
+    each_entry(L, env, rebuild);
 }
 
 void pb_lua_forget_types(lua_State* L, const PbEnv* env) {
+    pb_lua_expect_nothing();
     push_env_key(L, env);
     lua_rawget(L, LUA_REGISTRYINDEX);
     const bool made = !lua_isnil(L, -1);
     lua_pop(L, 1);
     if (!made) return;
+    each_entry(L, env, release);
     push_env_key(L, env);
     lua_pushnil(L);
     lua_rawset(L, LUA_REGISTRYINDEX);

@@ -19,21 +19,42 @@ struct PbLuaFieldSlot {
     PbLuaType* sub;        // a message field's type, once asked for
 };
 
+// A message field's type by field number, for decoding.
+struct PbLuaSub {
+    int32_t number;
+    const char* name;      // the text of the type name's string in the name table
+    PbLuaType* entry;      // once asked for
+};
+
 // Lives as long as the environment's entries: scripts' write messages keep its address.
 struct PbLuaType {
     PbMessageType* type;
+    int names;              // registry reference of the name table
     PbLuaFieldSlot* slots;  // open addressing by key address
     uint32_t mask;          // slot count - 1
     int shift;              // 64 - log2 of the slot count
+    PbLuaSub* subs;
+    int sub_count;
 };
 
 // Finds the type named by the string at `name`; pushes two values. Null (after pushing) when
 // `env` has no such type.
 PbLuaType* pb_lua_push_type(lua_State* L, const PbEnv* env, int name);
 
-// The name table of the entry on the stack top is its environment table (lua_getfenv). It
-// holds the names of the declared fields under their numbers, and those of the types that
-// message fields refer to under -1 - number: decoded field numbers lie in [0, 2^29).
+// The same for decoding, ending with the type's name table (nil when there is no type) on
+// the stack top; `text` is the string's. The type that pb_lua_expect_sub announced is found
+// without a lookup.
+PbLuaType* pb_lua_push_decode_type(lua_State* L, const PbEnv* env, int name, const char* text);
+
+// While a decode hands a sub-message of the message field `number` of `entry` to the script
+// (whose type name, at `name`, is likely to come straight back to pb_lua_push_decode_type):
+// between these two calls.
+void pb_lua_expect_sub(lua_State* L, PbLuaType* entry, int32_t number, int name);
+void pb_lua_expect_nothing();
+
+// The name table holds the names of the declared fields under their numbers, and those of
+// the types that message fields refer to under -1 - number: decoded field numbers lie in
+// [0, 2^29).
 inline void pb_lua_push_field_name(lua_State* L, int names, int32_t number) { lua_rawgeti(L, names, number); }
 inline void pb_lua_push_type_name(lua_State* L, int names, int32_t number) { lua_rawgeti(L, names, -1 - number); }
 
