@@ -37,7 +37,44 @@ struct DecodeTarget {
     int run_slot;        // 0 while the run's array is not made yet
     int run_length;      // values already in the array
     int run_pending;     // values waiting on the stack top
+    // Element counts of repeated sub-message fields, counted before the decode so that their
+    // arrays are made at size: growing one element by element reallocates it at every power
+    // of two.
+    int counted;
+    int32_t counted_numbers[kHeldArrays];
+    int counts[kHeldArrays];
 };
+
+void count_elements(DecodeTarget& target, PbSlice bytes) {
+    const PbLuaType* entry = target.entry;
+    for (int i = 0; i < entry->sub_count && target.counted < kHeldArrays; ++i) {
+        if (!entry->subs[i].repeated) continue;
+        target.counted_numbers[target.counted] = entry->subs[i].number;
+        target.counts[target.counted++] = 0;
+    }
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data);
+    const auto size = static_cast<std::size_t>(bytes.length);
+    std::size_t offset = 0;
+    PbAtom atom;
+    // A malformed message is refused by the decode itself; counting stops there.
+    while (offset < size && pb_atom_read(data, size, &offset, &atom)) {
+        if ((atom.key & 7) != kPbWireLength) continue;
+        const auto number = static_cast<int32_t>(atom.key >> 3);
+        for (int i = 0; i < target.counted; ++i) {
+            if (target.counted_numbers[i] == number) {
+                ++target.counts[i];
+                break;
+            }
+        }
+    }
+}
+
+int counted_size(const DecodeTarget& target, int32_t number) {
+    for (int i = 0; i < target.counted; ++i) {
+        if (target.counted_numbers[i] == number) return target.counts[i];
+    }
+    return 0;
+}
 
 // Stores the value on the stack top in t under the field's name.
 void set_field(const DecodeTarget& target, int32_t number) {
@@ -101,7 +138,7 @@ int held_slot(DecodeTarget& target, int32_t number) {
     const int index = held_index(target, number);
     if (index >= 0) return target.arrays + 1 + index;
     if (target.held == kHeldArrays || !lua_checkstack(L, kStoreRoom)) return 0;
-    lua_newtable(L);
+    lua_createtable(L, counted_size(target, number), 0);
     lua_insert(L, -2);
     const int slot = lua_gettop(L) - 1;
     target.held_numbers[target.held++] = number;
@@ -224,11 +261,16 @@ int pb_lua_decode(lua_State* L) {
     PbLuaType* entry = pb_lua_push_decode_type(L, env, 4, type_name);
     const int names = lua_gettop(L);
     lua_pushnil(L);
-    DecodeTarget target{L, 2, 3, names, entry, names + 1, 0, {}, 0, 0, 0, 0};
+    DecodeTarget target{L, 2, 3, names, entry, names + 1, 0, {}, 0, 0, 0, 0, 0, {}, {}};
     int result = -1;
-    if (!usable) env->last_error = "decode context error";
-    else if (!entry) env->last_error = "Proto not found";
-    else result = pb_decode_message(entry->type, bytes, decode_field, &target);
+    if (!usable) {
+        env->last_error = "decode context error";
+    } else if (!entry) {
+        env->last_error = "Proto not found";
+    } else {
+        if (entry->repeated_subs) count_elements(target, bytes);
+        result = pb_decode_message(entry->type, bytes, decode_field, &target);
+    }
     close_run(target);
     lua_pushboolean(L, result >= 0);
     return 1;

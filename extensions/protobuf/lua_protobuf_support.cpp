@@ -50,10 +50,6 @@ void pb_lua_anchor(lua_State* L, int holder, int anchored) {
     lua_pop(L, 1);
 }
 
-int32_t pb_lua_to_int32(lua_Integer value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
-}
-
 int64_t pb_lua_to_int64(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9223372036854775808.0) return INT64_MAX;

@@ -35,7 +35,9 @@ bool pb_lua_to_bytes(lua_State* L, int index, bool userdata_required, PbSlice* b
 void pb_lua_anchor(lua_State* L, int holder, int anchored);
 
 // The module's 32-bit integers: low 32 bits of a Lua integer.
-int32_t pb_lua_to_int32(lua_Integer value);
+inline int32_t pb_lua_to_int32(lua_Integer value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
 // Saturating conversions of Lua numbers (NaN gives 0).
 int64_t pb_lua_to_int64(double value);
 uint64_t pb_lua_to_uint64(double value);

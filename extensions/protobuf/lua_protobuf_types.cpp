@@ -68,8 +68,12 @@ void build(lua_State* L, PbLuaType* entry) {
     for (uint32_t c = count; c > 1; c /= 2) --entry->shift;
     entry->subs = reinterpret_cast<PbLuaSub*>(block + slot_bytes);
     entry->sub_count = 0;
+    entry->repeated_subs = false;
     each_numbered(type, [&](const PbField* field) {
-        if (field->type == kPbMessage) entry->subs[entry->sub_count++] = PbLuaSub{field->number, nullptr, nullptr};
+        if (field->type != kPbMessage) return;
+        const bool repeated = field->label >= kPbRepeated;
+        entry->subs[entry->sub_count++] = PbLuaSub{field->number, repeated, nullptr, nullptr};
+        entry->repeated_subs = entry->repeated_subs || repeated;
     });
     for (uint32_t i = 0; i < by_name->size; ++i) {
         const PbNameSlot& named = by_name->slots[i];
@@ -92,7 +96,7 @@ PbLuaType* add_type(lua_State* L, const PbEnv* env, int name) {
         return nullptr;
     }
     auto* entry = static_cast<PbLuaType*>(lua_newuserdata(L, sizeof(PbLuaType)));
-    *entry = PbLuaType{type, LUA_NOREF, nullptr, 0, 64, nullptr, 0};
+    *entry = PbLuaType{type, LUA_NOREF, nullptr, 0, 64, nullptr, 0, false};
     build(L, entry);
     lua_pushvalue(L, name);
     lua_pushvalue(L, -2);
@@ -165,7 +169,8 @@ void pb_lua_expect_sub(lua_State* L, PbLuaType* entry, int32_t number, int name)
         PbLuaType* found = pb_lua_push_type(L, entry->type->env, name);
         lua_pop(L, 2);
         if (!found) return;
-        *sub = PbLuaSub{number, text, found};
+        sub->name = text;
+        sub->entry = found;
     }
     g_expected = ExpectedSub{entry->type->env, sub->name, sub->entry};
 }

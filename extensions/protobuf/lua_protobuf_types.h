@@ -22,6 +22,7 @@ struct PbLuaFieldSlot {
 // A message field's type by field number, for decoding.
 struct PbLuaSub {
     int32_t number;
+    bool repeated;
     const char* name;      // the text of the type name's string in the name table
     PbLuaType* entry;      // once asked for
 };
@@ -35,6 +36,7 @@ struct PbLuaType {
     int shift;              // 64 - log2 of the slot count
     PbLuaSub* subs;
     int sub_count;
+    bool repeated_subs;     // whether any of the subs is repeated
 };
 
 // Finds the type named by the string at `name`; pushes two values. Null (after pushing) when
