@@ -3,8 +3,9 @@
 // The module's view of the message types of an environment, made once per type and kept in
 // the registry until the environment goes: Lua strings of the names of a type's fields and
 // referenced types, and its fields found by the address of their names' Lua strings. Those
-// strings stay alive as long as the type's entry, so a key at the same address is the same
-// string: no text is compared, and no field name is hashed per value when decoding.
+// strings stay alive as long as the slots that hold their addresses (a registration remakes
+// both together), so a key at the same address is the same string: no text is compared, and
+// no field name is hashed per value when decoding.
 #include <cstdint>
 
 #include <lua.hpp>
