@@ -269,7 +269,8 @@ int pb_lua_decode(lua_State* L) {
         env->last_error = "Proto not found";
     } else {
         if (entry->repeated_subs) count_elements(target, bytes);
-        result = pb_decode_message(entry->type, bytes, decode_field, &target);
+        // By the type's own name, which the environment finds by its address without hashing it.
+        result = pb_decode(env, entry->type->name, bytes, decode_field, &target);
     }
     close_run(target);
     lua_pushboolean(L, result >= 0);

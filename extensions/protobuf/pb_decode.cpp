@@ -108,11 +108,6 @@ int pb_decode(PbEnv* env, const char* type_name, PbSlice buffer, PbDecodeCallbac
         env->last_error = "Proto not found";
         return -1;
     }
-    return pb_decode_message(type, buffer, callback, user);
-}
-
-int pb_decode_message(const PbMessageType* type, PbSlice buffer, PbDecodeCallback callback, void* user) {
-    PbEnv* env = type->env;
     if (buffer.length < 0 || (buffer.length > 0 && !buffer.data)) {
         env->last_error = "decode context error";
         return -1;

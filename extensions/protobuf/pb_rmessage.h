@@ -22,8 +22,6 @@ using PbDecodeCallback = void (*)(void* user, int kind, const char* type_name, c
 
 // The number of atoms read, 0 for an empty buffer, negative on failure.
 int pb_decode(PbEnv* env, const char* type_name, PbSlice buffer, PbDecodeCallback callback, void* user);
-// The same for a type already found.
-int pb_decode_message(const PbMessageType* type, PbSlice buffer, PbDecodeCallback callback, void* user);
 // Appends the elements of a packed payload; their count, or -1.
 int pb_unpack_packed(const uint8_t* payload, std::size_t length, int32_t type, PbArray* array);
 
