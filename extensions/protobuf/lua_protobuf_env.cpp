@@ -1,4 +1,5 @@
 // "protobuf.c": environments, schema registration and queries, and the collector object.
+#include "extensions/protobuf/lua_protobuf_types.h"
 #include "extensions/protobuf/lua_protobuf_support.h"
 #include "extensions/protobuf/pb_pattern.h"
 #include "extensions/protobuf/pb_rmessage.h"
@@ -34,6 +35,7 @@ int collect(lua_State* L) {
     for (int i = 0; i < c->rmessage_count; ++i) pb_rmessage_delete(c->rmessages[i]);
     pb_free(c->patterns);
     pb_free(c->rmessages);
+    if (c->env) pb_lua_forget_types(L, c->env);
     pb_env_delete(c->env);
     *c = Collector{nullptr, 0, 0, nullptr, 0, 0, nullptr};
     return 0;
@@ -55,6 +57,7 @@ int pb_lua_env_register(lua_State* L) {
     int result = 1;
     if (length <= kPbMaxBuffer) {
         result = pb_env_register(env, PbSlice{bytes, static_cast<int32_t>(length)});
+        pb_lua_refresh_types(L, env);
     } else {
         env->last_error = "register open google.protobuf.FileDescriptorSet fail";
     }

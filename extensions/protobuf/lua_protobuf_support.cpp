@@ -11,12 +11,6 @@ const char kAnchorsKey = 0;
 
 }  // namespace
 
-void* pb_lua_check_handle(lua_State* L, int index) {
-    void* handle = lua_touserdata(L, index);
-    if (!handle) luaL_error(L, "userdata %d is nil", index);
-    return handle;
-}
-
 bool pb_lua_to_bytes(lua_State* L, int index, bool userdata_required, PbSlice* bytes) {
     std::size_t length = 0;
     const char* data = nullptr;
@@ -54,10 +48,6 @@ void pb_lua_anchor(lua_State* L, int holder, int anchored) {
     lua_pushvalue(L, anchored);
     lua_rawset(L, -3);
     lua_pop(L, 1);
-}
-
-int32_t pb_lua_to_int32(lua_Integer value) {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
 int64_t pb_lua_to_int64(double value) {

@@ -9,7 +9,23 @@
 #include "extensions/protobuf/pb_value.h"
 
 // A handle argument that must be a user data (a null light user data counts as missing).
-void* pb_lua_check_handle(lua_State* L, int index);
+// Inline: every call of the module takes one.
+inline void* pb_lua_check_handle(lua_State* L, int index) {
+    void* handle = lua_touserdata(L, index);
+    if (!handle) luaL_error(L, "userdata %d is nil", index);
+    return handle;
+}
+
+// luaL_checkstring and luaL_checkinteger, with the common case in line: the write functions
+// take a key and a value per field.
+inline const char* pb_lua_check_key(lua_State* L, int index) {
+    const char* key = lua_tolstring(L, index, nullptr);
+    return key ? key : luaL_checkstring(L, index);
+}
+inline lua_Integer pb_lua_check_integer(lua_State* L, int index) {
+    const lua_Integer value = lua_tointeger(L, index);
+    return value != 0 ? value : luaL_checkinteger(L, index);
+}
 
 // Bytes given as a string at `index`, or as (user data at index, length at index + 1).
 // False when they are neither or cannot be used.
@@ -19,7 +35,9 @@ bool pb_lua_to_bytes(lua_State* L, int index, bool userdata_required, PbSlice* b
 void pb_lua_anchor(lua_State* L, int holder, int anchored);
 
 // The module's 32-bit integers: low 32 bits of a Lua integer.
-int32_t pb_lua_to_int32(lua_Integer value);
+inline int32_t pb_lua_to_int32(lua_Integer value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
 // Saturating conversions of Lua numbers (NaN gives 0).
 int64_t pb_lua_to_int64(double value);
 uint64_t pb_lua_to_uint64(double value);

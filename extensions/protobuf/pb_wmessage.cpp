@@ -10,11 +10,17 @@ namespace {
 constexpr std::size_t kInitialBuffer = 64;
 constexpr std::size_t kFirstPage = 4096;
 
+// The values of a packed field, encoded as they come; the field is written out whole when
+// the message is completed.
 struct PackedEntry {
     int32_t number;
     int32_t type;
-    PbArray values;
+    uint8_t* start;
+    uint8_t* pos;
+    uint8_t* end;
 };
+
+constexpr std::size_t kInitialPacked = 16;
 
 PbWriteMessage* new_message(PbMessageType* type, PbHeap* heap, bool top_level) {
     auto* m = static_cast<PbWriteMessage*>(pb_heap_alloc(heap, sizeof(PbWriteMessage)));
@@ -28,26 +34,52 @@ PbWriteMessage* new_message(PbMessageType* type, PbHeap* heap, bool top_level) {
     m->last_packed_entry = nullptr;
     m->heap = heap;
     m->top_level = top_level;
+    m->user = nullptr;
     return m;
 }
 
-// Makes room for n more bytes, doubling the capacity as often as needed.
-void reserve(PbWriteMessage* m, std::size_t n) {
-    const auto used = static_cast<std::size_t>(m->pos - m->start);
-    std::size_t capacity = static_cast<std::size_t>(m->end - m->start);
-    if (capacity - used >= n) return;
+// A varint of up to 64 bits, straight into the buffer; the caller has made the room.
+[[gnu::always_inline]] inline uint8_t* put_varint(uint8_t* out, uint64_t value) {
+    while (value >= 0x80) {
+        *out++ = static_cast<uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    *out++ = static_cast<uint8_t>(value);
+    return out;
+}
+
+uint64_t zigzag32(uint32_t low) {
+    const auto n = static_cast<int32_t>(low);
+    return static_cast<uint32_t>((low << 1) ^ static_cast<uint32_t>(n >> 31));
+}
+
+uint64_t zigzag64(uint64_t value) {
+    const auto n = static_cast<int64_t>(value);
+    return (value << 1) ^ static_cast<uint64_t>(n >> 63);
+}
+
+// Grows a buffer [*start, *end) holding `used` bytes to room for n more, doubling its capacity
+// as often as needed.
+void grow(PbHeap* heap, uint8_t** start, uint8_t** pos, uint8_t** end, std::size_t n) {
+    const auto used = static_cast<std::size_t>(*pos - *start);
+    std::size_t capacity = static_cast<std::size_t>(*end - *start);
     while (capacity < used + n) capacity *= 2;
     // A message past the codec's size limit is treated like a failed allocation.
     if (capacity > kPbMaxBuffer + 1) pb_out_of_memory(capacity);
-    auto* grown = static_cast<uint8_t*>(pb_heap_alloc(m->heap, capacity));
-    std::memcpy(grown, m->start, used);
-    m->start = grown;
-    m->pos = grown + used;
-    m->end = grown + capacity;
+    auto* grown = static_cast<uint8_t*>(pb_heap_alloc(heap, capacity));
+    std::memcpy(grown, *start, used);
+    *start = grown;
+    *pos = grown + used;
+    *end = grown + capacity;
+}
+
+// Makes room for n more bytes.
+[[gnu::always_inline]] inline void reserve(PbWriteMessage* m, std::size_t n) {
+    if (static_cast<std::size_t>(m->end - m->pos) < n) grow(m->heap, &m->start, &m->pos, &m->end, n);
 }
 
 void put_tag(PbWriteMessage* m, int32_t number, uint32_t wire) {
-    m->pos += pb_varint_encode32(static_cast<uint32_t>(number) << 3 | wire, m->pos);
+    m->pos = put_varint(m->pos, static_cast<uint32_t>(number) << 3 | wire);
 }
 
 PbEnv* env_of(PbWriteMessage* m) { return m->type->env; }
@@ -61,7 +93,9 @@ PackedEntry* packed_entry(PbWriteMessage* m, const PbField* field) {
         auto* entry = static_cast<PackedEntry*>(pb_heap_alloc(m->heap, sizeof(PackedEntry)));
         entry->number = field->number;
         entry->type = field->type;
-        pb_array_init_on_heap(&entry->values, m->heap);
+        entry->start = static_cast<uint8_t*>(pb_heap_alloc(m->heap, kInitialPacked));
+        entry->pos = entry->start;
+        entry->end = entry->start + kInitialPacked;
         *slot = entry;
     }
     m->last_packed_field = field;
@@ -69,64 +103,53 @@ PackedEntry* packed_entry(PbWriteMessage* m, const PbField* field) {
     return static_cast<PackedEntry*>(*slot);
 }
 
-void put_varint_element(PbWriteMessage* m, int32_t type, const PbValue& v, PbEnv* env) {
-    switch (type) {
+// Appends one element to a packed field: the 64-bit cell v holds an integer, or the bits of
+// a double for the real-valued types.
+void put_packed(PbWriteMessage* m, const PbField* field, PbValue v) {
+    PackedEntry* entry = packed_entry(m, field);
+    if (static_cast<std::size_t>(entry->end - entry->pos) < kPbMaxVarint) {
+        grow(m->heap, &entry->start, &entry->pos, &entry->end, kPbMaxVarint);
+    }
+    uint8_t*& out = entry->pos;
+    switch (entry->type) {
+        case kPbDouble: case kPbFixed64: case kPbSfixed64:
+            pb_write_fixed64(out, pb_low(v), pb_high(v));
+            out += 8;
+            return;
+        case kPbFloat:
+            pb_write_float(out, static_cast<float>(v.real));
+            out += 4;
+            return;
+        case kPbFixed32: case kPbSfixed32:
+            pb_write_fixed32(out, pb_low(v));
+            out += 4;
+            return;
         case kPbInt64: case kPbUint64:
-            m->pos += pb_varint_encode64(pb_low(v), pb_high(v), m->pos);
-            break;
+            out = put_varint(out, v.integer);
+            return;
         case kPbInt32: case kPbBool: case kPbUint32: case kPbEnum:
-            m->pos += pb_varint_encode32(pb_low(v), m->pos);
-            break;
+            out = put_varint(out, pb_low(v));
+            return;
         case kPbSint32:
-            m->pos += pb_zigzag_encode32(static_cast<int32_t>(pb_low(v)), m->pos);
-            break;
+            out = put_varint(out, zigzag32(pb_low(v)));
+            return;
         case kPbSint64:
-            m->pos += pb_zigzag_encode64(static_cast<int64_t>(v.integer), m->pos);
-            break;
+            out = put_varint(out, zigzag64(v.integer));
+            return;
         default:
-            *m->pos++ = 0;
-            env->last_error = "wmessage type error when pack packed";
-            break;
+            *out++ = 0;
+            env_of(m)->last_error = "wmessage type error when pack packed";
+            return;
     }
 }
 
 void write_packed(PbWriteMessage* m, const PackedEntry& entry) {
-    const auto count = static_cast<std::size_t>(entry.values.count);
-    const PbValue* values = entry.values.storage;
-    const int wire = pb_type_wire(entry.type);
-    if (wire == kPbWireFixed64 || wire == kPbWireFixed32) {
-        const std::size_t width = wire == kPbWireFixed64 ? 8 : 4;
-        reserve(m, 2 * kPbMaxVarint + width * count);
-        put_tag(m, entry.number, kPbWireLength);
-        m->pos += pb_varint_encode64(static_cast<uint32_t>(width * count), static_cast<uint32_t>((width * count) >> 32), m->pos);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (entry.type == kPbDouble) pb_write_double(m->pos, values[i].real);
-            else if (entry.type == kPbFloat) pb_write_float(m->pos, static_cast<float>(values[i].real));
-            else if (width == 8) pb_write_fixed64(m->pos, pb_low(values[i]), pb_high(values[i]));
-            else pb_write_fixed32(m->pos, pb_low(values[i]));
-            m->pos += width;
-        }
-        return;
-    }
-    // A provisional length first; the true length replaces it once the payload is written.
-    // Room for every element's worst case plus a longer length varint is reserved up front.
-    reserve(m, 3 * kPbMaxVarint + kPbMaxVarint * count);
+    const auto length = static_cast<std::size_t>(entry.pos - entry.start);
+    reserve(m, 2 * kPbMaxVarint + length);
     put_tag(m, entry.number, kPbWireLength);
-    const uint64_t provisional = entry.type == kPbBool ? count : 2 * count;
-    uint8_t* length_at = m->pos;
-    const int provisional_size = pb_varint_encode64(static_cast<uint32_t>(provisional),
-                                                    static_cast<uint32_t>(provisional >> 32), length_at);
-    m->pos += provisional_size;
-    uint8_t* payload = m->pos;
-    PbEnv* env = env_of(m);
-    for (std::size_t i = 0; i < count; ++i) put_varint_element(m, entry.type, values[i], env);
-    const auto length = static_cast<std::size_t>(m->pos - payload);
-    const int size = pb_varint_size64(length);
-    if (size != provisional_size) {
-        std::memmove(length_at + size, payload, length);
-        m->pos = length_at + size + length;
-    }
-    pb_varint_encode64(static_cast<uint32_t>(length), static_cast<uint32_t>(static_cast<uint64_t>(length) >> 32), length_at);
+    m->pos = put_varint(m->pos, length);
+    std::memcpy(m->pos, entry.start, length);
+    m->pos += length;
 }
 
 void write_packed_entries(PbWriteMessage* m) {
@@ -140,7 +163,7 @@ void append_sub(PbWriteMessage* parent, const PbField* field, const PbWriteMessa
     const auto length = static_cast<std::size_t>(sub->pos - sub->start);
     reserve(parent, 2 * kPbMaxVarint + length);
     put_tag(parent, field->number, kPbWireLength);
-    parent->pos += pb_varint_encode64(static_cast<uint32_t>(length), static_cast<uint32_t>(static_cast<uint64_t>(length) >> 32), parent->pos);
+    parent->pos = put_varint(parent->pos, length);
     if (length) std::memcpy(parent->pos, sub->start, length);
     parent->pos += length;
 }
@@ -155,7 +178,10 @@ bool is_elided(const PbField* field, uint32_t low, uint32_t high) {
 
 PbWriteMessage* pb_wmessage_new(PbEnv* env, const char* type_name) {
     PbMessageType* type = pb_env_find_message(env, type_name);
-    if (!type) return nullptr;
+    return type ? pb_wmessage_new_of(type) : nullptr;
+}
+
+PbWriteMessage* pb_wmessage_new_of(PbMessageType* type) {
     // A typical message with its sub-messages fits the first page.
     return new_message(type, pb_heap_new(kFirstPage), true);
 }
@@ -170,8 +196,14 @@ int pb_wmessage_integer(PbWriteMessage* m, const char* key, uint32_t low, uint32
         env_of(m)->last_error = "wmessage_interger query key error";
         return -1;
     }
+    return pb_wmessage_integer_field(m, field, low, high);
+}
+
+int pb_wmessage_integer_field(PbWriteMessage* m, const PbField* field, uint32_t low, uint32_t high) {
     if (field->label == kPbPacked) {
-        pb_array_push_integer(&packed_entry(m, field)->values, low, high);
+        PbValue v;
+        v.integer = pb_make64(low, high);
+        put_packed(m, field, v);
         return 0;
     }
     if (is_elided(field, low, high)) return 0;
@@ -180,7 +212,7 @@ int pb_wmessage_integer(PbWriteMessage* m, const char* key, uint32_t low, uint32
     switch (field->type) {
         case kPbInt64: case kPbUint64: case kPbInt32:
             put_tag(m, n, kPbWireVarint);
-            m->pos += pb_varint_encode64(low, high, m->pos);
+            m->pos = put_varint(m->pos, pb_make64(low, high));
             break;
         case kPbFixed64: case kPbSfixed64:
             put_tag(m, n, kPbWireFixed64);
@@ -194,15 +226,15 @@ int pb_wmessage_integer(PbWriteMessage* m, const char* key, uint32_t low, uint32
             break;
         case kPbBool: case kPbUint32: case kPbEnum:
             put_tag(m, n, kPbWireVarint);
-            m->pos += pb_varint_encode32(low, m->pos);
+            m->pos = put_varint(m->pos, low);
             break;
         case kPbSint32:
             put_tag(m, n, kPbWireVarint);
-            m->pos += pb_zigzag_encode32(static_cast<int32_t>(low), m->pos);
+            m->pos = put_varint(m->pos, zigzag32(low));
             break;
         case kPbSint64:
             put_tag(m, n, kPbWireVarint);
-            m->pos += pb_zigzag_encode64(static_cast<int64_t>(pb_make64(low, high)), m->pos);
+            m->pos = put_varint(m->pos, zigzag64(pb_make64(low, high)));
             break;
         default:
             break;
@@ -216,8 +248,14 @@ int pb_wmessage_real(PbWriteMessage* m, const char* key, double value) {
         env_of(m)->last_error = "wmessage_real query key error";
         return -1;
     }
+    return pb_wmessage_real_field(m, field, value);
+}
+
+int pb_wmessage_real_field(PbWriteMessage* m, const PbField* field, double value) {
     if (field->label == kPbPacked) {
-        pb_array_push_real(&packed_entry(m, field)->values, value);
+        PbValue v;
+        v.real = value;
+        put_packed(m, field, v);
         return 0;
     }
     if (field->label == kPbOptional && value == field->default_value.real) return 0;
@@ -236,11 +274,15 @@ int pb_wmessage_real(PbWriteMessage* m, const char* key, double value) {
 
 int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int length) {
     const PbField* field = pb_message_field(m->type, key);
-    PbEnv* env = env_of(m);
     if (!field) {
-        env->last_error = "wmessage_string query key error";
+        env_of(m)->last_error = "wmessage_string query key error";
         return -1;
     }
+    return pb_wmessage_string_field(m, field, text, length);
+}
+
+int pb_wmessage_string_field(PbWriteMessage* m, const PbField* field, const char* text, int length) {
+    PbEnv* env = env_of(m);
     if (length <= 0) {
         // -1 takes the terminating zero byte as well; reading further would leave the text.
         if (length < -1) {
@@ -260,7 +302,9 @@ int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int
             env->last_error = "wmessage_string packed invalid enum";
             return -1;
         }
-        pb_array_push_integer(&packed_entry(m, field)->values, static_cast<uint32_t>(number), 0);
+        PbValue v;
+        v.integer = static_cast<uint32_t>(number);
+        put_packed(m, field, v);
         return 0;
     }
     if (field->label == kPbOptional) {
@@ -286,7 +330,7 @@ int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int
         case kPbString: case kPbBytes:
             reserve(m, 20);
             put_tag(m, field->number, kPbWireLength);
-            m->pos += pb_varint_encode32(static_cast<uint32_t>(size), m->pos);
+            m->pos = put_varint(m->pos, size);
             reserve(m, size);
             if (size) std::memcpy(m->pos, text, size);
             m->pos += size;
@@ -298,7 +342,7 @@ int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int
             }
             reserve(m, 20);
             put_tag(m, field->number, kPbWireVarint);
-            m->pos += pb_varint_encode32(static_cast<uint32_t>(number), m->pos);
+            m->pos = put_varint(m->pos, static_cast<uint32_t>(number));
             return 0;
         default:
             return 0;
@@ -306,15 +350,23 @@ int pb_wmessage_string(PbWriteMessage* m, const char* key, const char* text, int
 }
 
 PbWriteMessage* pb_wmessage_message(PbWriteMessage* m, const char* key) {
-    PbField* field = pb_message_field(m->type, key);
-    if (!field || field->type != kPbMessage || !field->message) {
+    const PbField* field = pb_message_field(m->type, key);
+    if (!field) {
+        env_of(m)->last_error = "wmessage_message query key error";
+        return nullptr;
+    }
+    return pb_wmessage_message_field(m, field);
+}
+
+PbWriteMessage* pb_wmessage_message_field(PbWriteMessage* m, const PbField* field) {
+    if (field->type != kPbMessage || !field->message) {
         env_of(m)->last_error = "wmessage_message query key error";
         return nullptr;
     }
     PbWriteMessage* sub = new_message(field->message, m->heap, false);
     PbValue pair;
     pair.pointers.first = sub;
-    pair.pointers.second = field;
+    pair.pointers.second = const_cast<PbField*>(field);
     pb_array_push(&m->subs, pair);
     return sub;
 }

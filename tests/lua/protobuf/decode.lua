@@ -107,3 +107,33 @@ test("bytes as light user data and length", function()
   expect_eq(t.i32, 12)
   pb._wmessage_delete(w)
 end)
+
+test("fields are stored as by assignment, so __newindex sees them", function()
+  local seen = {}
+  local t = setmetatable({}, {__newindex = function(_, k, v) seen[#seen + 1] = k .. ":" .. type(v) end})
+  expect(pb._decode(env, print, t, "test.AllTypes", "\40\7\128\2\5\128\2\6"))
+  expect_eq(table.concat(seen, " "), "i32:number r_i32:table")
+  expect_eq(next(t), nil)
+end)
+
+test("an environment's names go with it", function()
+  for _ = 1, 3 do
+    local first = pb._env_new()
+    local collector = pb._gc(first)
+    pb._env_register(first, fx.fixture("all_types.pb"))
+    local ok, t = fx.decode(first, "test.AllTypes", fx.fixture("all_types.bin"))
+    expect(ok)
+    expect_eq(t.inner.id, 42)
+    collector = nil
+    collectgarbage()
+    -- A new environment may get the freed one's address; it knows only its own types.
+    local second = pb._env_new()
+    local keep = pb._gc(second)
+    pb._env_register(second, fx.fixture("proto3.pb"))
+    expect_eq(pb._decode(second, print, {}, "test.AllTypes", "\40\7"), false)
+    ok, t = fx.decode(second, "p3.Numbers", fx.fixture("proto3.bin"))
+    expect(ok)
+    expect_eq(t.text, "testing")
+    expect(keep)
+  end
+end)
