@@ -80,9 +80,15 @@ private:
     // without a function) and the Lua stack is left at the top it had.
     template <class PushArguments>
     int callHandler(int handler, PushArguments pushArguments) {
-        const LuaStack::HandlerCall call = stack->beginHandlerCall(handler);
+        return callHandler(handler, nullptr, pushArguments);
+    }
+    // The same with a fixed string as the first argument, which crosses to the
+    // state together with the function.
+    template <class PushArguments>
+    int callHandler(int handler, const FixedText* first, PushArguments pushOthers) {
+        const LuaStack::HandlerCall call = stack->beginHandlerCall(handler, first);
         if (!call.ready) return 0;
-        return stack->finishHandlerCall(call, pushArguments());
+        return stack->finishHandlerCall(call, pushOthers());
     }
 
     LuaStack* stack;

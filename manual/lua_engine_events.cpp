@@ -71,10 +71,7 @@ int LuaEngine::onNodeEvent(void* data) {
     if (!handler) return 0;
     const FixedText* action = name_at(kNodeActions, *record->action);
     if (!action) return 0;
-    return callHandler(handler, [&] {
-        stack->pushFixedString(*action);
-        return 1;
-    });
+    return callHandler(handler, action, [] { return 0; });
 }
 
 int LuaEngine::onMenuItemClicked(void* data) {
@@ -115,11 +112,11 @@ int LuaEngine::onLayerTouch(void* data) {
     const FixedText* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
     const Vec2 location = gl_location(record->touch);
-    return callHandler(handler, [&] {
-        stack->pushFixedString(*phase);
-        stack->pushFloatValue(location.x);
-        stack->pushFloatValue(location.y);
-        return 3;
+    return callHandler(handler, phase, [&] {
+        lua_State* L = stack->getState();
+        lua_pushnumber(L, location.x);
+        lua_pushnumber(L, location.y);
+        return 2;
     });
 }
 
@@ -130,8 +127,7 @@ int LuaEngine::onLayerTouches(void* data) {
     if (!handler) return 0;
     const FixedText* phase = name_at(kTouchPhases, record->phase);
     if (!phase) return 0;
-    return callHandler(handler, [&] {
-        stack->pushFixedString(*phase);
+    return callHandler(handler, phase, [&] {
         lua_State* L = stack->getState();
         lua_createtable(L, static_cast<int>(3 * record->touches->size()), 0);
         int index = 1;
@@ -144,7 +140,7 @@ int LuaEngine::onLayerTouches(void* data) {
             lua_pushinteger(L, touch->getID());
             lua_rawseti(L, -2, index++);
         }
-        return 2;
+        return 1;
     });
 }
 
@@ -155,10 +151,7 @@ int LuaEngine::onKeypad(void* data) {
     if (!handler) return 0;
     const FixedText* key = key_name(record->keyCode);
     if (!key) return 0;
-    return callHandler(handler, [&] {
-        stack->pushFixedString(*key);
-        return 1;
-    });
+    return callHandler(handler, key, [] { return 0; });
 }
 
 int LuaEngine::onAccelerometer(void* data) {

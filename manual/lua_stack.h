@@ -51,9 +51,6 @@ public:
     virtual void pushBooleanValue(bool value);
     virtual void pushStringValue(const char* text, int length);
     virtual void pushStringValue(const char* text);
-    // The string is made on its first push and kept on the anchor thread;
-    // later pushes copy it from there, neither hashing nor allocating.
-    void pushFixedString(FixedText text);
     virtual void pushNilValue();
     virtual void pushObjectValue(Ref* object, const char* typeName);
     virtual void pushTaggedValue(const LuaValue& value);
@@ -66,16 +63,18 @@ public:
     virtual bool callHandlerIntoArray(int handler, int numArgs, int numResults, __Array& results);
     // callHandler in two steps, for a caller that pushes the arguments after the
     // function, so nothing moves below them. beginHandlerCall pushes the slot
-    // of "__G__TRACKBACK__" and the handler's function; when the id has no
-    // function it pushes nothing and the call is not ready. finishHandlerCall
-    // calls the function with the arguments pushed since and, as callHandler
-    // does, leaves the stack at the top that beginHandlerCall found.
+    // of "__G__TRACKBACK__", the handler's function and, when given, the fixed
+    // string `first` as the first argument; when the id has no function it
+    // pushes nothing and the call is not ready. finishHandlerCall calls the
+    // function with that argument and the `numArgs` pushed since and, as
+    // callHandler does, leaves the stack at the top that beginHandlerCall found.
     struct HandlerCall {
         int base;            // the top before the call
         int messageHandler;  // index of "__G__TRACKBACK__", 0 when the scripts define none
+        int arguments;       // how many arguments beginHandlerCall pushed
         bool ready;
     };
-    HandlerCall beginHandlerCall(int handler);
+    HandlerCall beginHandlerCall(int handler, const FixedText* first = nullptr);
     int finishHandlerCall(const HandlerCall& call, int numArgs);
     virtual bool raiseScriptAssert(const char* message);
     virtual void setScriptCipher(const unsigned char* key, int keyLength, const unsigned char* sign, int signLength);
@@ -102,6 +101,15 @@ private:
     // while the state has no function table.
     lua_State* anchorThread() { return anchors ? anchors : makeAnchorThread(); }
     lua_State* makeAnchorThread();
+    // The slot of a fixed string on the anchor thread, made on first use; 0 when
+    // the thread has no room for it. Later handler calls copy the string from
+    // there, neither hashing nor allocating.
+    int fixedSlot(lua_State* thread, FixedText text) {
+        for (const auto& [known, at] : fixedStrings)
+            if (known == text.c_str()) return at;
+        return makeFixedSlot(thread, text.c_str());
+    }
+    int makeFixedSlot(lua_State* thread, const char* text);
     // Pushes the global "__G__TRACKBACK__", read raw.
     void pushTraceback();
     // lua_pcall under the call depth; on failure pops the error (logging it when

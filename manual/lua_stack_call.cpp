@@ -132,17 +132,32 @@ int LuaStack::callHandler(int handler, int numArgs) {
     return result;
 }
 
-LuaStack::HandlerCall LuaStack::beginHandlerCall(int handler) {
+// The values cross from the anchor thread in two moves: the name of
+// "__G__TRACKBACK__" first, looked up in the state's own globals as
+// pushTraceback does, then the function with the first argument. A fixed
+// string's slot is found before anything goes above the slots.
+LuaStack::HandlerCall LuaStack::beginHandlerCall(int handler, const FixedText* first) {
     const int base = lua_gettop(state);
-    pushTraceback();
+    lua_State* thread = anchorThread();
+    if (!thread) return {base, 0, 0, false};
+    const int firstSlot = first ? fixedSlot(thread, *first) : 0;
+    lua_rawgeti(thread, kFunctionTableSlot, handler);
+    if (!lua_isfunction(thread, -1)) {
+        lua_pop(thread, 1);
+        return {base, 0, 0, false};
+    }
+    lua_pushvalue(thread, kTracebackNameSlot);
+    lua_xmove(thread, state, 1);
+    lua_rawget(state, LUA_GLOBALSINDEX);  // raw: see raw_global.h
     const int messageHandler = lua_isfunction(state, base + 1) ? base + 1 : 0;
-    if (pushHandlerFunction(handler)) return {base, messageHandler, true};
-    lua_settop(state, base);
-    return {base, 0, false};
+    if (firstSlot) lua_pushvalue(thread, firstSlot);
+    lua_xmove(thread, state, firstSlot ? 2 : 1);
+    if (first && !firstSlot) lua_pushstring(state, first->c_str());
+    return {base, messageHandler, first ? 1 : 0, true};
 }
 
 int LuaStack::finishHandlerCall(const HandlerCall& call, int numArgs) {
-    const int result = protectedCall(numArgs, 1, call.messageHandler) ? result_of(state) : 0;
+    const int result = protectedCall(call.arguments + numArgs, 1, call.messageHandler) ? result_of(state) : 0;
     lua_settop(state, call.base);
     return result;
 }

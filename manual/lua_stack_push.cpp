@@ -18,29 +18,13 @@ void LuaStack::pushStringValue(const char* text, int length) {
 
 void LuaStack::pushStringValue(const char* text) { lua_pushstring(state, text); }
 
-void LuaStack::pushFixedString(FixedText fixed) {
-    const char* text = fixed.c_str();
-    lua_State* thread = anchorThread();
-    int slot = 0;
-    if (thread) {
-        for (const auto& [known, at] : fixedStrings) {
-            if (known != text) continue;
-            slot = at;
-            break;
-        }
-        // Room for the new slot and for the copy that every push makes.
-        if (!slot && lua_checkstack(thread, 2)) {
-            lua_pushstring(thread, text);
-            slot = lua_gettop(thread);
-            fixedStrings.emplace_back(text, slot);
-        }
-    }
-    if (!slot) {
-        lua_pushstring(state, text);
-        return;
-    }
-    lua_pushvalue(thread, slot);
-    lua_xmove(thread, state, 1);
+int LuaStack::makeFixedSlot(lua_State* thread, const char* text) {
+    // Room for the new slot and for the two values a handler call puts above it.
+    if (!lua_checkstack(thread, 3)) return 0;
+    lua_pushstring(thread, text);
+    const int slot = lua_gettop(thread);
+    fixedStrings.emplace_back(text, slot);
+    return slot;
 }
 
 void LuaStack::pushNilValue() { lua_pushnil(state); }

@@ -12,22 +12,20 @@
 // The records of the engine objects Lua knows, by their Lua ids, and the push of
 // an object, which takes its cached datum when nothing about its class changed.
 
-using tolua_fix_detail::forget;
 using tolua_fix_detail::kPtrMapping;
 using tolua_fix_detail::kTypeMapping;
 using tolua_fix_detail::push_registry_table;
 using tolua_fix_detail::push_ubox;
 using tolua_fix_detail::push_usertype_rooted;
 using tolua_fix_detail::Rooted;
-using tolua_fix_detail::rooted_box;
 using tolua_fix_detail::RootedBox;
 
 namespace {
 
 // The datum on the top was just pushed for `object` and rooted under `type`, with
 // that class's metatable: the next push of the object under the same class finds
-// it under -luaId.
-void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char* type, Rooted rooted) {
+// it under the number the object holds.
+void remember_box(lua_State* L, engine::Ref* object, const char* type, Rooted rooted) {
     RootedBox* box = rooted.box;
     if (!box) return;
     box->metatable = rooted.metatable;
@@ -44,20 +42,19 @@ void remember_box(lua_State* L, int luaId, const engine::Ref* object, const char
         lua_pop(L, 1);
     }
     box->declarations = lua_class_declaration_count;
-    if (box->cachedId == luaId) return;
-    forget(L, box);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, -luaId);
-    forget(L, rooted_box(L, -1));  // a datum of an earlier object that had the same id
-    lua_pop(L, 1);
-    lua_pushvalue(L, -1);
-    lua_rawseti(L, LUA_REGISTRYINDEX, -luaId);
-    box->cachedId = luaId;
+    if (box->key == 0) {
+        lua_pushboolean(L, 1);
+        box->key = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, LUA_REGISTRYINDEX, -box->key);
+    }
+    object->_scriptDatumKey = box->key;
 }
 
 // Whether the object would be pushed under the class the box was cached for. The
 // type map answers as it did while neither it nor the object's dynamic type changed.
 bool box_matches(const RootedBox* box, const engine::Ref* object, const char* typeName) {
-    if (box->object != object || box->declarations != lua_class_declaration_count) return false;
+    if (box->declarations != lua_class_declaration_count) return false;
     if (box->mappedType)
         return box->mappedType == &typeid(*object) && box->typeMapGeneration == lua_type_by_cpp_type.generation();
     return std::strcmp(lua_type_name_of(object, typeName), box->className) == 0;
@@ -65,17 +62,15 @@ bool box_matches(const RootedBox* box, const engine::Ref* object, const char* ty
 
 // A known object whose cached datum still carries the class it resolves to: the
 // full push would change nothing and yield that datum, so push it and report true.
-// Absolute indices keep the calls off the stack top that each call moves.
-bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const char* typeName) {
-    const int slot = lua_gettop(L) + 1;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, -luaId);
-    if (lua_getmetatable(L, slot)) {
-        const void* metatable = lua_topointer(L, slot + 1);
-        lua_settop(L, slot);
-        const auto* box = static_cast<const RootedBox*>(lua_touserdata(L, slot));
-        if (box && box->metatable == metatable && box_matches(box, object, typeName)) return true;
-    }
-    lua_settop(L, slot - 1);
+// The number the object holds may since have gone to another object's box, or
+// belong to another state: only this object's box cached under it counts.
+bool push_cached_box(lua_State* L, const engine::Ref* object, const char* typeName) {
+    const int key = object->_scriptDatumKey;
+    if (key <= 0) return false;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, -key);
+    const auto* box = static_cast<const RootedBox*>(lua_touserdata(L, -1));
+    if (box && box->key == key && box->object == object && box_matches(box, object, typeName)) return true;
+    lua_pop(L, 1);
     return false;
 }
 
@@ -101,16 +96,14 @@ bool push_cached_box(lua_State* L, int luaId, const engine::Ref* object, const c
         lua_rawset(L, -3);
         lua_pop(L, 1);
     }
-    const Rooted rooted = push_usertype_rooted(L, object, type, 1);
-    if (*luaId > 0) remember_box(L, *luaId, object, type, rooted);
+    remember_box(L, object, type, push_usertype_rooted(L, object, type, 1));
     return 0;
 }
 
 }  // namespace
 
 int toluafix_push_object(lua_State* L, int objectId, int* luaId, engine::Ref* object, const char* typeName) {
-    if (object && luaId && *luaId > 0 && push_cached_box(L, *luaId, object, typeName))
-        return 0;
+    if (object && luaId && *luaId != 0 && push_cached_box(L, object, typeName)) return 0;
     return push_object_uncached(L, objectId, luaId, object, typeName);
 }
 

@@ -1,9 +1,10 @@
 #include "manual/tolua_fix.h"
 
 #include "manual/registry_tables.h"
+#include "manual/rooted_box.h"
 
-// The open step: tolua++ itself and the registry tables the registry's parts
-// look up by address.
+// The open step: tolua++ itself, the watch on metatable changes, and the
+// registry tables the registry's parts look up by address.
 
 using tolua_fix_detail::kFunctionMapping;
 using tolua_fix_detail::kPtrMapping;
@@ -32,6 +33,7 @@ void make_registry_table(lua_State* L, const RegistryTable& table) {
 
 void toluafix_open(lua_State* L) {
     tolua_open(L);
+    tolua_fix_detail::watch_metatable_changes(L);
     lua_pushstring(L, kValueRoot.name);
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (!lua_istable(L, -1)) {

@@ -28,6 +28,11 @@ int toluafix_check_table(lua_State* L, int index, const char* type, int def, tol
 int toluafix_table_index(lua_State* L, int index, int def);
 void toluafix_print_stack(lua_State* L, const char* label);
 
+// For native code that pushes a datum under a class of its own choosing
+// (tolua_pushusertype, as a cast does): call it on the pushed value, whose
+// metatable may have changed under the object registry's cache.
+void toluafix_check_metatable(lua_State* L, int index);
+
 void tolua_value_root_add(lua_State* L, void* ptr);
 void tolua_value_root_remove(lua_State* L, void* ptr);
 void tolua_push_usertype_rooted(lua_State* L, void* value, const char* type, int addToRoot);

@@ -101,6 +101,7 @@ Rooted push_usertype_rooted(lua_State* L, void* value, const char* type, int add
         lua_pushvalue(L, mt);
         lua_setmetatable(L, -2);
         box = rooted_box(L, -1);
+        check_metatable(L, -1);
     }
     const Rooted rooted{box, lua_topointer(L, mt)};
     lua_replace(L, mt);

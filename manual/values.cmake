@@ -9,6 +9,7 @@ add_library(manual_values STATIC
   ${CMAKE_CURRENT_LIST_DIR}/legacy_container_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lua_type_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lua_value.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/metatable_watch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navmesh/navmesh_conversions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/object_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_conversions.cpp

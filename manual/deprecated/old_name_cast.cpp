@@ -43,10 +43,12 @@ int deprecated_tolua_cast(lua_State* L) {
     if (shortens(name)) {
         void* object = lua_islightuserdata(L, 1) ? lua_touserdata(L, 1) : tolua_tousertype(L, 1, nullptr);
         const char* shortened = name + 2;
-        if (object && *shortened && is_registered_type(L, shortened))
+        if (object && *shortened && is_registered_type(L, shortened)) {
             tolua_pushusertype(L, object, shortened);
-        else
+            toluafix_check_metatable(L, -1);
+        } else {
             lua_pushnil(L);
+        }
         return 1;
     }
     if (const char* mapped = lua_type_of_class(name)) {

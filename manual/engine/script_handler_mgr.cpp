@@ -24,16 +24,21 @@ void ScriptHandlerMgr::destroyInstance() {
     g_manager = nullptr;
 }
 
-void ScriptHandlerMgr::init() { _handlers.clear(); }
+void ScriptHandlerMgr::init() {
+    changing();
+    _handlers.clear();
+}
 
 void ScriptHandlerMgr::setObjectHandler(void* object, int handler, HandlerType kind) {
     if (!object) return;
     clearObjectHandler(object, kind);
+    changing();
     _handlers[object].emplace_back(kind, handler);
 }
 
 void ScriptHandlerMgr::clearObjectHandler(void* object, HandlerType kind) {
     if (!object) return;
+    changing();
     const auto found = _handlers.find(object);
     if (found == _handlers.end()) return;
     HandlerList& list = found->second;
@@ -48,15 +53,20 @@ void ScriptHandlerMgr::clearObjectHandler(void* object, HandlerType kind) {
 
 int ScriptHandlerMgr::findObjectHandler(void* object, HandlerType kind) const {
     if (!object) return 0;
-    const auto found = _handlers.find(object);
-    if (found == _handlers.end()) return 0;
-    for (const HandlerPair& entry : found->second)
+    if (object != _lastObject) {
+        const auto found = _handlers.find(object);
+        _lastObject = object;
+        _lastList = found == _handlers.end() ? nullptr : &found->second;
+    }
+    if (!_lastList) return 0;
+    for (const HandlerPair& entry : *_lastList)
         if (entry.first == kind) return entry.second;
     return 0;
 }
 
 void ScriptHandlerMgr::clearObjectHandlers(void* object) {
     if (!object) return;
+    changing();
     const auto found = _handlers.find(object);
     if (found == _handlers.end()) return;
     // Releasing a handler runs no script, but take the list out first so the map
@@ -81,6 +91,7 @@ ScriptHandlerMgr::HandlerType ScriptHandlerMgr::appendCustomHandler(void* object
     ENGINE_ASSERT(kind <= static_cast<int>(HandlerType::EVENT_CUSTOM_ENDED),
                   "handlerType <= HandlerType::EVENT_CUSTOM_ENDED");
     const HandlerType type = static_cast<HandlerType>(kind);
+    changing();
     _handlers[object].emplace_back(type, handler);
     return type;
 }

@@ -95,9 +95,20 @@ public:
 private:
     ScriptHandlerMgr() = default;
 
+    // Forgets the last lookup; every change of the map calls it first.
+    void changing() const {
+        _lastObject = nullptr;
+        _lastList = nullptr;
+    }
+
     // Looked up on every event; nothing walks it in order, so a hash map keeps
     // the lookup flat however many objects carry handlers.
     std::unordered_map<void*, HandlerList> _handlers;
+    // The object looked up last (null for none) and its list (null when it has
+    // none): events come in runs for one object, a touch's moves say, and a
+    // repeat skips the hash.
+    mutable void* _lastObject = nullptr;
+    mutable const HandlerList* _lastList = nullptr;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 unsigned int g_nextObjectId = 0;
 }
 
-Ref::Ref() : _ID(++g_nextObjectId), _luaID(0), _referenceCount(1) {}
+Ref::Ref() : _ID(++g_nextObjectId), _luaID(0), _scriptDatumKey(0), _referenceCount(1) {}
 
 Ref::~Ref() {
     // Scripts may hold handlers keyed by this address; they must not outlive the object.

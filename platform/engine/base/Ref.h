@@ -17,6 +17,11 @@ public:
     unsigned int _ID;
     // 0 until the object is first pushed to a script, then equal to _ID.
     int _luaID;
+    // 0, or the number under which a Lua state last cached this object's user
+    // datum (see manual/rooted_box.h). What that state's registry holds under it
+    // is the only judge: the number may since have been given back, taken by
+    // another object, or been given by another state.
+    int _scriptDatumKey;
 
 protected:
     Ref();

@@ -61,6 +61,28 @@ TEST_F(HandlerMgrTest, ClearingAKindKeepsTheObjectClearingAllForgetsIt) {
         << "a forgotten object starts afresh";
 }
 
+// The manager remembers its last lookup; the lookup after each kind of change
+// must see the change.
+TEST_F(HandlerMgrTest, ALookupAfterEachChangeSeesIt) {
+    const auto find = [&](Kind kind) { return handlers->findObjectHandler(&objectA, kind); };
+    EXPECT_EQ(find(Kind::NODE_LIFECYCLE), 0);
+    const int first = function();
+    handlers->setObjectHandler(&objectA, first, Kind::NODE_LIFECYCLE);
+    EXPECT_EQ(find(Kind::NODE_LIFECYCLE), first);
+    const int custom = function();
+    const Kind customKind = handlers->appendCustomHandler(&objectA, custom);
+    EXPECT_EQ(find(customKind), custom);
+    handlers->clearObjectHandler(&objectA, Kind::NODE_LIFECYCLE);
+    EXPECT_EQ(find(Kind::NODE_LIFECYCLE), 0);
+    handlers->clearObjectHandlers(&objectA);
+    EXPECT_EQ(find(customKind), 0);
+    const int again = function();
+    handlers->setObjectHandler(&objectA, again, Kind::LAYER_TOUCHES);
+    EXPECT_EQ(find(Kind::LAYER_TOUCHES), again);
+    handlers->init();
+    EXPECT_EQ(find(Kind::LAYER_TOUCHES), 0);
+}
+
 TEST_F(HandlerMgrTest, CustomKindsNeverTakeAFixedKind) {
     const auto kindAfter = [&](std::initializer_list<Kind> fixed) {
         int object = 0;

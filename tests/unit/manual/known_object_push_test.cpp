@@ -8,6 +8,15 @@
 
 namespace {
 
+// A step that runs `chunk` with the first datum (stack slot 1) as its argument.
+std::function<void(lua_State*, engine::Ref*)> run_on_datum(const char* chunk) {
+    return [chunk](lua_State* L, engine::Ref*) {
+        ASSERT_EQ(luaL_loadstring(L, chunk), 0);
+        lua_pushvalue(L, 1);
+        ASSERT_EQ(lua_pcall(L, 1, 0, 0), 0) << lua_tostring(L, -1);
+    };
+}
+
 class KnownObjectPushTest : public RegistryTest {
 protected:
     // The value-root entry of `object` is the value at `index`.
@@ -44,18 +53,21 @@ TEST_F(KnownObjectPushTest, WhatHappensBetweenTwoPushes) {
              tolua_value_root_add(L, o);
          },
          "cc.Ref", true, "cc.Node"},
-        {"cast to a class beside its own", kSprite, "cc.Ref",
+        {"cast to a class beside its own", kSprite, "cc.Ref", run_on_datum("tolua.cast(..., 'cc.GLNode')"), "cc.Ref",
+         true, "cc.Sprite"},
+        {"cast to a derived class", kNode, "cc.Ref", run_on_datum("tolua.cast(..., 'cc.Sprite')"), "cc.Ref", true,
+         "cc.Sprite"},
+        {"native cast to a class beside its own, checked", kSprite, "cc.Ref",
          [](lua_State* L, engine::Ref* o) {
              tolua_pushusertype(L, o, "cc.GLNode");
+             toluafix_check_metatable(L, -1);
              lua_pop(L, 1);
          },
          "cc.Ref", true, "cc.Sprite"},
-        {"cast to a derived class", kNode, "cc.Ref",
-         [](lua_State* L, engine::Ref* o) {
-             tolua_pushusertype(L, o, "cc.Sprite");
-             lua_pop(L, 1);
-         },
-         "cc.Ref", true, "cc.Sprite"},
+        {"a script gives the datum a metatable of its own", kNode, "cc.Ref",
+         run_on_datum("debug.setmetatable(..., {})"), "cc.Ref", true, "cc.Node"},
+        {"a script gives the datum a derived class's metatable", kNode, "cc.Ref",
+         run_on_datum("debug.setmetatable(..., debug.getregistry()['cc.Sprite'])"), "cc.Ref", true, "cc.Sprite"},
         {"type map names another class", kNode, "cc.Ref",
          [](lua_State*, engine::Ref*) { lua_type_by_cpp_type[typeid(TestNode).name()] = "cc.Sprite"; }, "cc.Ref",
          true, "cc.Sprite"},
@@ -103,6 +115,54 @@ TEST_F(KnownObjectPushTest, WhatHappensBetweenTwoPushes) {
         toluafix_drop_object(L, object->_luaID);
         object->release();
     }
+}
+
+// The number of a dropped object's datum is free to be taken again; the object
+// keeps it, and its next push must see past whatever took it.
+TEST_F(KnownObjectPushTest, ANumberTakenAgainAfterADropNeverPassesForTheDatum) {
+    auto* other = new TestNode;  // of the same class: only the object tells the two datums apart
+    const struct {
+        const char* what;
+        std::function<void(lua_State*)> take;
+    } cases[] = {
+        {"nothing", [](lua_State*) {}},
+        {"a plain registry reference",
+         [](lua_State* L) {
+             lua_pushliteral(L, "taken");
+             luaL_ref(L, LUA_REGISTRYINDEX);
+         }},
+        {"another object's datum",
+         [other](lua_State* L) {
+             push_object(L, "cc.Node", other);
+             lua_pop(L, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        lua_close(L);
+        L = open_registry_state();
+        auto* node = new TestNode;
+        push_object(L, "cc.Node", node);
+        push_object(L, "cc.Node", node);
+        const int key = node->_scriptDatumKey;
+        ASSERT_GT(key, 0) << c.what;
+        ASSERT_EQ(toluafix_drop_object(L, node->_luaID), 0) << c.what;
+        c.take(L);
+        ASSERT_EQ(lua_gettop(L), 2) << c.what;
+
+        push_object(L, "cc.Node", node);
+        EXPECT_FALSE(lua_rawequal(L, 1, 3)) << c.what << ": the dropped datum stays dropped";
+        EXPECT_EQ(metatable_name(3), "cc.Node") << c.what;
+        TestNode* read = nullptr;
+        EXPECT_TRUE(read_object(L, 3, "cc.Node", &read)) << c.what;
+        EXPECT_EQ(read, node) << c.what;
+        push_object(L, "cc.Node", node);
+        EXPECT_TRUE(lua_rawequal(L, 3, 4)) << c.what;
+        push_object(L, "cc.Node", other);
+        EXPECT_FALSE(lua_rawequal(L, 4, 5)) << c.what;
+        toluafix_drop_object(L, node->_luaID);
+        node->release();
+    }
+    other->release();
 }
 
 TEST_F(KnownObjectPushTest, ANewObjectAtAnUndroppedAddressTakesItsDatum) {
