@@ -86,7 +86,7 @@ void* pb_namemap_find(const PbNameMap* map, const char* name);
 void* pb_namemap_find_hashed(const PbNameMap* map, const char* name, uint32_t hash);
 void** pb_namemap_slot(PbNameMap* map, const char* name);
 void** pb_namemap_slot_colliding(PbNameMap* map, const char* name, uint32_t hash);
-// Inline for a name whose home slot is free, the usual case when a read message stores a field.
+// Inline for a name whose home slot is free, the usual case for a small map of few names.
 inline void** pb_namemap_slot_hashed(PbNameMap* map, const char* name, uint32_t hash) {
     PbNameSlot* home = &map->slots[hash & (map->size - 1)];
     if (home->name) return pb_namemap_slot_colliding(map, name, hash);

@@ -7,9 +7,6 @@
 
 namespace {
 
-// The classes whose hand-written functions are not written yet.
-void no_extensions_yet(lua_State*) {}
-
 using Registration = void (*)(lua_State*);
 
 // In this order: a later row that sets a name again would replace an earlier one.
