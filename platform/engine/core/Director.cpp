@@ -25,8 +25,9 @@ std::unique_ptr<Director>& instance() {
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!instance()) instance().reset(new Director());
-    return instance().get();
+    std::unique_ptr<Director>& director = instance();
+    if (!director) director.reset(new Director());
+    return director.get();
 }
 
 void Director::resetInstance() {
