@@ -20,7 +20,7 @@ struct PackedEntry {
     uint8_t* end;
 };
 
-constexpr std::size_t kInitialPacked = 16;
+constexpr std::size_t kPackedFirstRoom = 16;
 
 PbWriteMessage* new_message(PbMessageType* type, PbHeap* heap, bool top_level) {
     auto* m = static_cast<PbWriteMessage*>(pb_heap_alloc(heap, sizeof(PbWriteMessage)));
@@ -93,9 +93,9 @@ PackedEntry* packed_entry(PbWriteMessage* m, const PbField* field) {
         auto* entry = static_cast<PackedEntry*>(pb_heap_alloc(m->heap, sizeof(PackedEntry)));
         entry->number = field->number;
         entry->type = field->type;
-        entry->start = static_cast<uint8_t*>(pb_heap_alloc(m->heap, kInitialPacked));
+        entry->start = static_cast<uint8_t*>(pb_heap_alloc(m->heap, kPackedFirstRoom));
         entry->pos = entry->start;
-        entry->end = entry->start + kInitialPacked;
+        entry->end = entry->start + kPackedFirstRoom;
         *slot = entry;
     }
     m->last_packed_field = field;
