@@ -58,12 +58,14 @@ protected:
 
     void touch(int phase, intptr_t id, float x, float y) {
         GLView* view = Director::getInstance()->getOpenGLView();
-        using Handler = void (GLView::*)(int, const intptr_t[], const float[], const float[]);
-        const Handler phases[] = {&GLView::handleTouchesBegin, &GLView::handleTouchesMove, &GLView::handleTouchesEnd,
-                                  &GLView::handleTouchesCancel};
         const intptr_t ids[] = {id};
         const float xs[] = {x}, ys[] = {y};
-        (view->*phases[phase])(1, ids, xs, ys);
+        switch (phase) {
+            case kTouchBegan: view->handleTouchesBegin(1, ids, xs, ys); break;
+            case kTouchMoved: view->handleTouchesMove(1, ids, xs, ys); break;
+            case kTouchEnded: view->handleTouchesEnd(1, ids, xs, ys); break;
+            default: view->handleTouchesCancel(1, ids, xs, ys); break;
+        }
     }
 
     Layer* layer = nullptr;
