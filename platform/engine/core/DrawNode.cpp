@@ -1,24 +1,9 @@
 #include "engine/core/DrawNode.h"
 
+#include "engine/core/ActionCatmullRom.h"
 #include "engine/core/PointArray.h"
 
 namespace engine {
-
-namespace {
-
-// The point at `t` (0 to 1) between p1 and p2 of a cardinal spline.
-Vec2 cardinal_spline_at(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t) {
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    const float s = (1 - tension) / 2;
-    const float b1 = s * ((-t3 + (2 * t2)) - t);
-    const float b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
-    const float b3 = s * (t3 - 2 * t2 + t) + (-2 * t3 + 3 * t2);
-    const float b4 = s * (t3 - t2);
-    return Vec2(p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4);
-}
-
-}  // namespace
 
 DrawNode* DrawNode::create() { return createAutoreleased<DrawNode>(); }
 
@@ -60,9 +45,9 @@ void DrawNode::drawCardinalSpline(PointArray* config, float tension, unsigned in
         const ssize_t p = dt >= 1 ? last : static_cast<ssize_t>(dt / deltaT);
         const float lt = dt >= 1 ? 1.0f : (dt - deltaT * static_cast<float>(p)) / deltaT;
         const ssize_t base = dt >= 1 ? last - 1 : p;
-        const Vec2 point = cardinal_spline_at(config->getControlPointAtIndex(base - 1), config->getControlPointAtIndex(base),
-                                              config->getControlPointAtIndex(base + 1),
-                                              config->getControlPointAtIndex(base + 2), tension, lt);
+        const Vec2 point = cardinalSplineAt(config->getControlPointAtIndex(base - 1), config->getControlPointAtIndex(base),
+                                            config->getControlPointAtIndex(base + 1),
+                                            config->getControlPointAtIndex(base + 2), tension, lt);
         if (i > 0) addLine(previous, point, color);
         previous = point;
     }
