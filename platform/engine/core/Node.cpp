@@ -29,6 +29,17 @@ std::vector<Node*> sortedChildren(const Vector<Node*>& children) {
     });
     return sorted;
 }
+
+// The drawing order of a node's subtree: `child` on each child with a negative
+// local Z order, `self`, then `child` on the other children.
+template <class Child, class Self>
+void inDrawOrder(const Vector<Node*>& children, const Child& child, const Self& self) {
+    const std::vector<Node*> sorted = sortedChildren(children);
+    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
+    for (auto it = sorted.begin(); it != firstNonNegative; ++it) child(*it);
+    self();
+    for (auto it = firstNonNegative; it != sorted.end(); ++it) child(*it);
+}
 }  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -179,11 +190,7 @@ void Node::enumerateChildren(const std::string& name, const std::function<bool(N
 }
 
 void Node::visitInDrawOrder(const std::function<void(Node*)>& visitor) {
-    std::vector<Node*> sorted = sortedChildren(_children);
-    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
-    for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visitInDrawOrder(visitor);
-    visitor(this);
-    for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visitInDrawOrder(visitor);
+    inDrawOrder(_children, [&](Node* child) { child->visitInDrawOrder(visitor); }, [&] { visitor(this); });
 }
 
 namespace {
@@ -214,11 +221,8 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
         draw(renderer, transform, flags);
         return;
     }
-    const std::vector<Node*> sorted = sortedChildren(_children);
-    auto firstNonNegative = std::find_if(sorted.begin(), sorted.end(), [](Node* n) { return n->getLocalZOrder() >= 0; });
-    for (auto it = sorted.begin(); it != firstNonNegative; ++it) (*it)->visit(renderer, transform, flags);
-    draw(renderer, transform, flags);
-    for (auto it = firstNonNegative; it != sorted.end(); ++it) (*it)->visit(renderer, transform, flags);
+    inDrawOrder(_children, [&](Node* child) { child->visit(renderer, transform, flags); },
+                [&] { draw(renderer, transform, flags); });
 }
 
 void Node::setGLProgram(GLProgram* program) {
