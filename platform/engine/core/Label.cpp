@@ -156,6 +156,7 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
 // advance.
 void Label::layOut() {
     const Face face = open_face(_config.fontFilePath, _config.fontSize);
+    const std::vector<char32_t> points = code_points(_text);
     Size size;
     if (!face) {
         size = fixed_advance_size(_text, _config.fontSize);
@@ -163,7 +164,7 @@ void Label::layOut() {
         const float lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f;
         float line = 0;
         int lines = _text.empty() ? 0 : 1;
-        for (const char32_t point : code_points(_text)) {
+        for (const char32_t point : points) {
             if (point == U'\n') {
                 ++lines;
                 line = 0;
@@ -188,7 +189,7 @@ void Label::layOut() {
     const int width = static_cast<int>(std::ceil(size.width)), height = static_cast<int>(std::ceil(size.height));
     if (!face || width <= 0 || height <= 0) return;
     const std::vector<unsigned char> coverage =
-        rasterise_glyphs(face.get(), code_points(_text), _maxLineWidth, width, height);
+        rasterise_glyphs(face.get(), points, _maxLineWidth, width, height);
     _glyphs = new Texture2D();
     _glyphs->initWithData(coverage.data(), width, height, Texture2D::PixelFormat::A8);
 }
