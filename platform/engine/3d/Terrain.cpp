@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Terrain* Terrain::create(TerrainData& data, CrackFixedType fixedType) {
+Terrain* Terrain::create(TerrainData& data, CrackFixedType) {
     const Data file = FileUtils::getInstance()->getDataFromFile(data._heightMapSrc);
     Image* image = new Image();
     const bool decoded = !file.isNull() && image->initWithImageData(file.getBytes(), static_cast<std::size_t>(file.getSize()));
@@ -18,8 +18,7 @@ Terrain* Terrain::create(TerrainData& data, CrackFixedType fixedType) {
         return nullptr;
     }
     auto* terrain = new Terrain();
-    terrain->_data = data;
-    terrain->_crackFixedType = fixedType;
+    terrain->_mapScale = data._mapScale;
     terrain->_width = image->getWidth();
     terrain->_length = image->getHeight();
     // Grey maps decode to equal channels: red is the grey.
@@ -42,11 +41,11 @@ float Terrain::sampleHeight(int i, int j) const {
 Vec3 Terrain::sampleNormal(int i, int j) const {
     const float dx = sampleHeight(i - 1, j) - sampleHeight(i + 1, j);
     const float dz = sampleHeight(i, j - 1) - sampleHeight(i, j + 1);
-    return Vec3(dx, 2.0f * _data._mapScale, dz).getNormalized();
+    return Vec3(dx, 2.0f * _mapScale, dz).getNormalized();
 }
 
 float Terrain::getHeight(float x, float z, Vec3* normal) const {
-    const float scale = _data._mapScale != 0.0f ? _data._mapScale : 1.0f;
+    const float scale = _mapScale != 0.0f ? _mapScale : 1.0f;
     const float u = std::clamp(x / scale + (_width - 1) / 2.0f, 0.0f, static_cast<float>(_width - 1));
     const float v = std::clamp(z / scale + (_length - 1) / 2.0f, 0.0f, static_cast<float>(_length - 1));
     const int i = static_cast<int>(std::floor(u));

@@ -23,8 +23,7 @@ public:
         float _detailMapSize = 35.0f;
     };
 
-    // What a terrain is made from; the alpha and detail maps are recorded,
-    // not loaded.
+    // What a terrain is made from; the alpha and detail maps are not loaded.
     struct TerrainData {
         Size _chunkSize = Size(32, 32);
         std::string _heightMapSrc;
@@ -44,8 +43,6 @@ public:
     float getHeight(float x, float z, Vec3* normal = nullptr) const;
     float getHeight(Vec2 pos, Vec3* normal = nullptr) const { return getHeight(pos.x, pos.y, normal); }
 
-    const TerrainData& getTerrainData() const { return _data; }
-    CrackFixedType getCrackFixedType() const { return _crackFixedType; }
     int getMapWidth() const { return _width; }
     int getMapLength() const { return _length; }
 
@@ -53,8 +50,7 @@ private:
     float sampleHeight(int i, int j) const;
     Vec3 sampleNormal(int i, int j) const;
 
-    TerrainData _data;
-    CrackFixedType _crackFixedType = CrackFixedType::INCREASE_LOWER;
+    float _mapScale = 0.0f;
     int _width = 0;
     int _length = 0;
     std::vector<float> _heights;  // row j, column i at j * _width + i

@@ -28,7 +28,6 @@ public:
 
     // The tree the timelines run on, retained; its timelines replace the earlier ones.
     void setRootNode(engine::Node* root, std::map<std::string, std::vector<Callback>> sequences);
-    engine::Node* getRootNode() const { return _root; }
 
     // The action that the callbacks of `name` run (a copy each time); null takes it away.
     void setCallFunc(engine::CallFunc* action, const std::string& name);

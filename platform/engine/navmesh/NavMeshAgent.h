@@ -48,7 +48,6 @@ public:
     void move(const Vec3& destination, const MoveCallback& callback = nullptr);
     const MoveCallback& getMoveCallback() const { return _moveCallback; }
     void stop();
-    bool hasTarget() const { return _hasTarget; }
     Vec3 getVelocity() const;
     bool isOnOffMeshLink() const;
     OffMeshLinkData getCurrentOffMeshLinkData() const { return _offMeshLink; }

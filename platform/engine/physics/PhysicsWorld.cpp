@@ -7,6 +7,7 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsJoint.h"
+#include "engine/physics/PhysicsShape.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ Vec2 PhysicsWorld::getGravity() const {
 }
 
 void PhysicsWorld::setGravity(const Vec2& gravity) {
-    if (std::isfinite(gravity.x) && std::isfinite(gravity.y)) cpSpaceSetGravity(_space, cpv(gravity.x, gravity.y));
+    if (physics_points_are_finite(&gravity, 1)) cpSpaceSetGravity(_space, cpv(gravity.x, gravity.y));
 }
 
 bool PhysicsWorld::isLocked() const { return cpSpaceIsLocked(_space); }

@@ -35,12 +35,10 @@ void collect_shape(cpShape* shape, void* data) {
 void collect_point_hit(cpShape* shape, cpVect, cpFloat, cpVect, void* data) { collect_shape(shape, data); }
 
 Vec2 vec2(cpVect v) { return Vec2(static_cast<float>(v.x), static_cast<float>(v.y)); }
-
-bool finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void PhysicsWorld::rayCast(const RayCastCallbackFunc& func, const Vec2& start, const Vec2& end, void* data) {
-    if (!func || !finite(start) || !finite(end)) return;
+    if (!func || !physics_points_are_finite(&start, 1) || !physics_points_are_finite(&end, 1)) return;
     std::vector<RayHit> hits;
     cpSpaceSegmentQuery(_space, cpv(start.x, start.y), cpv(end.x, end.y), 0, CP_SHAPE_FILTER_ALL, collect_ray_hit,
                         &hits);
@@ -62,7 +60,9 @@ void PhysicsWorld::rayCast(const RayCastCallbackFunc& func, const Vec2& start, c
 }
 
 void PhysicsWorld::queryRect(const QueryRectCallbackFunc& func, const Rect& rect, void* data) {
-    if (!func || !finite(rect.origin) || !std::isfinite(rect.size.width) || !std::isfinite(rect.size.height)) return;
+    if (!func || !physics_points_are_finite(&rect.origin, 1) || !std::isfinite(rect.size.width) ||
+        !std::isfinite(rect.size.height))
+        return;
     const float x2 = rect.origin.x + rect.size.width, y2 = rect.origin.y + rect.size.height;
     const cpBB box = cpBBNew(std::min(rect.origin.x, x2), std::min(rect.origin.y, y2), std::max(rect.origin.x, x2),
                              std::max(rect.origin.y, y2));
@@ -73,7 +73,7 @@ void PhysicsWorld::queryRect(const QueryRectCallbackFunc& func, const Rect& rect
 }
 
 void PhysicsWorld::queryPoint(const QueryPointCallbackFunc& func, const Vec2& point, void* data) {
-    if (!func || !finite(point)) return;
+    if (!func || !physics_points_are_finite(&point, 1)) return;
     Vector<PhysicsShape*> shapes;
     cpSpacePointQuery(_space, cpv(point.x, point.y), 0, CP_SHAPE_FILTER_ALL, collect_point_hit, &shapes);
     for (PhysicsShape* shape : shapes)

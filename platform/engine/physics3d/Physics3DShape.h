@@ -38,7 +38,6 @@ public:
     ~Physics3DShape() override;
 
     ShapeType getShapeType() const { return _type; }
-    int getChildCount() const { return static_cast<int>(_children.size()); }
     btCollisionShape* getbtShape() const { return _shape; }
 
 private:

@@ -33,7 +33,6 @@ public:
     void addPhysics3DObject(Physics3DObject* object);
     void removePhysics3DObject(Physics3DObject* object);
     void removeAllPhysics3DObjects();
-    int getPhysics3DObjectCount() const { return static_cast<int>(_objects.size()); }
 
     // Advances by `dt` seconds in fixed sixtieths, then calls the collision
     // callbacks of the objects that touch.

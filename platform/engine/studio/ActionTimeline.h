@@ -37,9 +37,7 @@ public:
     void pause() { _playing = false; }
     void resume() { _playing = true; }
     bool isPlaying() const { return _playing; }
-    bool isLooping() const { return _loop; }
 
-    int getStartFrame() const { return _startFrame; }
     int getEndFrame() const { return _endFrame; }
     int getDuration() const { return _endFrame; }
     void setDuration(int duration) { _endFrame = duration < 0 ? 0 : duration; }
