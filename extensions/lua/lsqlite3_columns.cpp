@@ -41,13 +41,7 @@ int named(lua_State* L, ColumnPush push) {
     return 1;
 }
 
-int multiple(lua_State* L, ColumnPush push) {
-    sqlite3_stmt* handle = live_handle(L);
-    const int columns = sqlite3_column_count(handle);
-    luaL_checkstack(L, columns, "too many columns");
-    for (int column = 0; column < columns; ++column) push(L, handle, column);
-    return columns;
-}
+int multiple(lua_State* L, ColumnPush push) { return push_values(L, live_handle(L), push); }
 
 int stmt_columns(lua_State* L) {
     lua_pushinteger(L, sqlite3_column_count(live_handle(L)));

@@ -137,6 +137,7 @@ void push_column(lua_State* L, sqlite3_stmt* statement, int column);
 void push_argument(lua_State* L, sqlite3_value* value);
 void push_array(lua_State* L, sqlite3_stmt* statement, ColumnPush push);  // from 1
 void push_named(lua_State* L, sqlite3_stmt* statement, ColumnPush push);  // by column name
+int push_values(lua_State* L, sqlite3_stmt* statement, ColumnPush push);  // as many values, their count
 int bind_value(lua_State* L, sqlite3_stmt* statement, int parameter, int index);
 bool to_int64(double value, sqlite3_int64* result);  // integral and within 64 bits
 

@@ -20,10 +20,7 @@ int push_row(lua_State* L, sqlite3_stmt* handle, RowShape shape) {
         push_array(L, handle, push_column);
         return 1;
     }
-    const int columns = sqlite3_column_count(handle);
-    luaL_checkstack(L, columns, "too many columns");
-    for (int column = 0; column < columns; ++column) push_column(L, handle, column);
-    return columns;
+    return push_values(L, handle, push_column);
 }
 
 // The iterator's state is the statement; a step that fails raises SQLite's message.

@@ -87,6 +87,13 @@ void push_named(lua_State* L, sqlite3_stmt* statement, ColumnPush push) {
     }
 }
 
+int push_values(lua_State* L, sqlite3_stmt* statement, ColumnPush push) {
+    const int columns = sqlite3_column_count(statement);
+    luaL_checkstack(L, columns, "too many columns");
+    for (int column = 0; column < columns; ++column) push(L, statement, column);
+    return columns;
+}
+
 bool to_int64(double value, sqlite3_int64* result) {
     const double limit = 9223372036854775808.0;  // 2^63
     if (!(value >= -limit && value < limit) || value != std::floor(value)) return false;

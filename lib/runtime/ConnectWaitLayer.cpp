@@ -123,7 +123,8 @@ ConnectWaitLayer::~ConnectWaitLayer() {
 
 void ConnectWaitLayer::update(float) {
     const std::string name = FileServer::getInstance()->getTransferName();
-    if (!name.empty()) _statusLabel->setString(name);
+    // Laying a label out opens its font and draws its glyphs: only a new name is worth that.
+    if (!name.empty() && name != _statusLabel->getString()) _statusLabel->setString(name);
 }
 
 bool ConnectWaitLayer::onPlayButtonTouchBegan(Touch* touch, Event* event) {

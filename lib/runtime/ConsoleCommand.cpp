@@ -11,16 +11,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "lib/runtime/FileServer.h"
+#include "lib/runtime/debug_runtime_helpers.h"
 #include "lib/runtime/exact_transfer.h"
 
 namespace {
 
 ConsoleCommand* instance = nullptr;
-
-std::string bind_address() {
-    const std::string& given = ProjectManifest::getInstance()->getListenAddress();
-    return given.empty() ? "127.0.0.1" : given;
-}
 
 // 0x01, the JSON text's length in decimal digits and ':', then the text.
 void send_reply(int fd, const rapidjson::Document& reply) {

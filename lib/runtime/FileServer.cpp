@@ -5,22 +5,15 @@
 
 #include <ws2tcpip.h>
 
-#include "app/ProjectManifest.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "lib/runtime/debug_runtime_helpers.h"
 #include "lib/runtime/replace_all.h"
 
 namespace {
 FileServer* instance = nullptr;
-
-// The manifest's bind address; loopback when it names none, so an IDE on
-// another machine reaches the server only when the user asks for it.
-std::string bind_address() {
-    const std::string& given = ProjectManifest::getInstance()->getListenAddress();
-    return given.empty() ? "127.0.0.1" : given;
-}
 
 // A socket bound to `address`'s port on the bind address, or INVALID_SOCKET.
 SOCKET bound_socket(const addrinfo* address, const std::string& bindTo) {

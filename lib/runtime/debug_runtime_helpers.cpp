@@ -21,6 +21,11 @@ void apply_design_resolution() {
         view->setDesignResolutionSize(size.width, size.height, engine::ResolutionPolicy::EXACT_FIT);
 }
 
+std::string bind_address() {
+    const std::string& given = ProjectManifest::getInstance()->getListenAddress();
+    return given.empty() ? "127.0.0.1" : given;
+}
+
 std::string local_ipv4_address() {
     const std::string& bound = ProjectManifest::getInstance()->getListenAddress();
     if (!bound.empty()) return bound;

@@ -11,6 +11,11 @@ std::string runtime_version_text();
 // to the manifest's orientation.
 void apply_design_resolution();
 
+// The manifest's bind address; loopback when it names none, so an IDE on
+// another machine reaches the console and the upload server only when the
+// user asks for it.
+std::string bind_address();
+
 // The manifest's bind address, else the local computer's first IPv4 address,
 // else the empty string.
 std::string local_ipv4_address();
