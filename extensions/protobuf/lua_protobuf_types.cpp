@@ -33,7 +33,7 @@ void each_numbered(const PbMessageType* type, Fn fn) {
 }
 
 void add_slot(PbLuaType* entry, const char* key, const PbField* field) {
-    uint32_t i = static_cast<uint32_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ull) >> entry->shift);
+    uint32_t i = pb_lua_home_slot(entry, key);
     while (entry->slots[i].key && entry->slots[i].key != key) i = (i + 1) & entry->mask;
     entry->slots[i] = PbLuaFieldSlot{key, field, nullptr};
 }

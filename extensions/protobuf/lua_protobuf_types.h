@@ -61,11 +61,16 @@ void pb_lua_expect_nothing();
 inline void pb_lua_push_field_name(lua_State* L, int names, int32_t number) { lua_rawgeti(L, names, number); }
 inline void pb_lua_push_type_name(lua_State* L, int names, int32_t number) { lua_rawgeti(L, names, -1 - number); }
 
+// Where the search for a key's slot starts: a hash of the string's address.
+inline uint32_t pb_lua_home_slot(const PbLuaType* entry, const char* key) {
+    return static_cast<uint32_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ull) >> entry->shift);
+}
+
 // The slot of the field whose name's Lua string has the text `key`, or null (the key may
 // still name a field through a string the entry does not hold: ask the type then).
+
 inline PbLuaFieldSlot* pb_lua_find_slot(const PbLuaType* entry, const char* key) {
-    uint32_t i = static_cast<uint32_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ull) >> entry->shift);
-    for (;; i = (i + 1) & entry->mask) {
+    for (uint32_t i = pb_lua_home_slot(entry, key);; i = (i + 1) & entry->mask) {
         PbLuaFieldSlot* slot = entry->slots + i;
         if (slot->key == key) return slot;
         if (!slot->key) return nullptr;
