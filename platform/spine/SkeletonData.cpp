@@ -65,10 +65,8 @@ const Animation* SkeletonData::findAnimation(const std::string& name) const {
 
 std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
     if (path.empty()) return nullptr;
-    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    if (data.isNull()) return nullptr;
-    return std::unique_ptr<Atlas>(
-        new Atlas(std::string(reinterpret_cast<const char*>(data.getBytes()), static_cast<std::size_t>(data.getSize()))));
+    if (engine::FileUtils::getInstance()->getDataFromFile(path).isNull()) return nullptr;
+    return std::unique_ptr<Atlas>(new Atlas());
 }
 
 }  // namespace spine

@@ -37,17 +37,14 @@ private:
 };
 
 // The texture pages of a skeleton's attachments. Nothing is drawn, so an
-// atlas is any text file that reads.
+// atlas is any file that reads, and nothing of it is kept.
 class Atlas {
 public:
     // Null when the file does not read.
     static std::unique_ptr<Atlas> createFromFile(const std::string& path);
 
-    const std::string& getText() const { return _text; }
-
 private:
-    explicit Atlas(std::string text) : _text(std::move(text)) {}
-    std::string _text;
+    Atlas() = default;
 };
 
 }  // namespace spine

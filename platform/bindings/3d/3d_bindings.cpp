@@ -10,8 +10,8 @@ namespace {
 using namespace engine;
 
 const Class sprite3d_class = declare<Sprite3D>("cc.Sprite3D", "cc.Node", {
-    function<overload<Sprite3D* (*)(const std::string&)>(&Sprite3D::create),
-             overload<Sprite3D* (*)(const std::string&, const std::string&)>(&Sprite3D::create)>("create"),
+    function<overload<Sprite3D* (*)(const std::string&, const std::string&)>(&Sprite3D::create)>(
+        "create", defaults("")),
     method<&Sprite3D::setBlendFunc>("setBlendFunc"),
     method<&Sprite3D::getBlendFunc>("getBlendFunc"),
     method<&Sprite3D::getMeshCount>("getMeshCount"),

@@ -22,8 +22,6 @@ const Class event_dispatcher_class = declare<EventDispatcher>("cc.EventDispatche
     method<&EventDispatcher_dispatchCustomEvent>("dispatchCustomEvent"),
     method<&EventDispatcher::isEnabled>("isEnabled"),
     method<&EventDispatcher::setEnabled>("setEnabled"),
-    method<&EventDispatcher::addEventListenerWithFixedPriority>("addEventListenerWithFixedPriority"),
-    method<&EventDispatcher::removeEventListener>("removeEventListener"),
 });
 
 }  // namespace bindings::core

@@ -14,8 +14,8 @@ const Class event_frame_class = declare<EventFrame>("ccs.EventFrame", "ccs.Frame
 });
 const Class action_timeline_class = declare<ActionTimeline>("ccs.ActionTimeline", "cc.Action", {
     function<overload<ActionTimeline* (*)()>(&ActionTimeline::create)>("create"),
-    method<overload<void (ActionTimeline::*)(int)>(&ActionTimeline::gotoFrameAndPlay),
-           overload<void (ActionTimeline::*)(int, bool)>(&ActionTimeline::gotoFrameAndPlay)>("gotoFrameAndPlay"),
+    method<overload<void (ActionTimeline::*)(int, bool)>(&ActionTimeline::gotoFrameAndPlay)>(
+        "gotoFrameAndPlay", defaults(true)),
     method<&ActionTimeline::addAnimationInfo>("addAnimationInfo"),
     method<&ActionTimeline::getAnimationInfo>("getAnimationInfo"),
 });

@@ -167,8 +167,9 @@ LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 BOOL WINAPI IsWindow(HWND window);
 
 // Child windows of the class "Edit" (the one class known here): they keep
-// their place, visibility, text and font (WM_SETFONT, WM_GETFONT) and draw
-// nothing. The window's value GWLP_HINSTANCE is the instance it was made with.
+// their place, visibility and font (WM_SETFONT, WM_GETFONT); their text is
+// not kept and they draw nothing. The window's value GWLP_HINSTANCE is the
+// instance it was made with.
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 // Destroys a child or dialog window with its children; the engine's windows

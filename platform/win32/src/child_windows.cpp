@@ -31,7 +31,7 @@ LRESULT CALLBACK edit_procedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR, DWORD style, int x,
                                        int y, int width, int height, HWND parent, HMENU, HINSTANCE instance,
                                        LPVOID) {
     using namespace win32::detail;
@@ -47,7 +47,6 @@ extern "C" HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR
     window.exStyle = exStyle;
     window.place = RECT{x, y, x + width, y + height};
     window.visible = (style & WS_VISIBLE) != 0;
-    window.text = windowName ? windowName : L"";
     return add_window(window);
 }
 

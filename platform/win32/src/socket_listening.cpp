@@ -5,23 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
-#include "errno_mapping.h"
+#include "socket_errors.h"
 
 namespace {
 
-int socket_error() {
-    SetLastError(win32::detail::wsa_error_from_errno(errno));
-    return SOCKET_ERROR;
-}
-
-// A SOCKET that no descriptor can be.
-bool invalid(SOCKET s) {
-    if (s <= static_cast<SOCKET>(INT_MAX)) return false;
-    SetLastError(WSAENOTSOCK);
-    return true;
-}
+using win32::detail::socket_error;
+using win32::detail::not_a_socket;
 
 int descriptor(SOCKET s) { return static_cast<int>(s); }
 
@@ -30,7 +20,7 @@ int result_of(int posixResult) { return posixResult < 0 ? socket_error() : 0; }
 }  // namespace
 
 int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
-    if (invalid(s)) return SOCKET_ERROR;
+    if (not_a_socket(s)) return SOCKET_ERROR;
     if (length < 0) {
         SetLastError(WSAEFAULT);
         return SOCKET_ERROR;
@@ -39,7 +29,7 @@ int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
 }
 
 int bind(SOCKET s, const struct sockaddr* address, int length) {
-    if (invalid(s)) return SOCKET_ERROR;
+    if (not_a_socket(s)) return SOCKET_ERROR;
     if (!address || length < 0) {
         SetLastError(WSAEFAULT);
         return SOCKET_ERROR;
@@ -48,12 +38,12 @@ int bind(SOCKET s, const struct sockaddr* address, int length) {
 }
 
 int listen(SOCKET s, int backlog) {
-    if (invalid(s)) return SOCKET_ERROR;
+    if (not_a_socket(s)) return SOCKET_ERROR;
     return result_of(::listen(descriptor(s), backlog));
 }
 
 SOCKET accept(SOCKET s, struct sockaddr* address, int* length) {
-    if (invalid(s)) return INVALID_SOCKET;
+    if (not_a_socket(s)) return INVALID_SOCKET;
     socklen_t size = length ? static_cast<socklen_t>(*length) : 0;
     int connected;
     do {
@@ -68,11 +58,11 @@ SOCKET accept(SOCKET s, struct sockaddr* address, int* length) {
 }
 
 int shutdown(SOCKET s, int how) {
-    if (invalid(s)) return SOCKET_ERROR;
+    if (not_a_socket(s)) return SOCKET_ERROR;
     return result_of(::shutdown(descriptor(s), how));
 }
 
 int closesocket(SOCKET s) {
-    if (invalid(s)) return SOCKET_ERROR;
+    if (not_a_socket(s)) return SOCKET_ERROR;
     return result_of(::close(descriptor(s)));
 }

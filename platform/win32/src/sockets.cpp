@@ -2,23 +2,14 @@
 
 #include <sys/socket.h>
 
-#include <cerrno>
-#include <climits>
-
-#include "errno_mapping.h"
+#include "socket_errors.h"
 
 namespace {
 
-int socket_error() {
-    SetLastError(win32::detail::wsa_error_from_errno(errno));
-    return SOCKET_ERROR;
-}
+using win32::detail::socket_error;
 
 bool valid_arguments(SOCKET s, const void* buffer, int length) {
-    if (s > static_cast<SOCKET>(INT_MAX)) {
-        SetLastError(WSAENOTSOCK);
-        return false;
-    }
+    if (win32::detail::not_a_socket(s)) return false;
     if (length < 0 || (length > 0 && !buffer)) {
         SetLastError(WSAEFAULT);
         return false;

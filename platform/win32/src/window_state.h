@@ -29,7 +29,6 @@ struct Window {
     DWORD exStyle = 0;
     RECT place{0, 0, 0, 0};
     bool visible = false;
-    std::wstring text;
     HFONT font = nullptr;
     // Whatever a window of a kind keeps beside these (the folder browser's selection).
     std::wstring selection;
