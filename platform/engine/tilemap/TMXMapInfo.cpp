@@ -110,7 +110,7 @@ bool read_layer_data(const XMLElement* data, std::size_t count, std::vector<uint
     return true;
 }
 
-bool read_tileset(const XMLElement* element, TMXMapInfo* map) {
+void read_tileset(const XMLElement* element, TMXMapInfo* map) {
     TMXTilesetInfo tileset;
     tileset.firstGid = element->UnsignedAttribute("firstgid");
     if (const char* name = element->Attribute("name")) tileset.name = name;
@@ -124,7 +124,6 @@ bool read_tileset(const XMLElement* element, TMXMapInfo* map) {
             Value(std::move(properties));
     }
     map->tilesets.push_back(std::move(tileset));
-    return true;
 }
 
 bool read_layer(const XMLElement* element, TMXLayerInfo* layer) {
@@ -163,7 +162,7 @@ bool TMXMapInfo::parse(const std::string& file) {
     tileSize = Size(root->FloatAttribute("tilewidth"), root->FloatAttribute("tileheight"));
     read_properties(root, &properties);
     for (const XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (std::strcmp(e->Name(), "tileset") == 0 && !read_tileset(e, this)) return false;
+        if (std::strcmp(e->Name(), "tileset") == 0) read_tileset(e, this);
         if (std::strcmp(e->Name(), "layer") == 0) {
             TMXLayerInfo layer;
             if (!read_layer(e, &layer)) return false;

@@ -54,11 +54,7 @@ void ListView::handleTap(Widget* sender, TouchEventType type, Touch* touch) {
     }
 }
 
-void ListView::sendListEvent(EventType type) {
-    retain();
-    if (_listCallback) _listCallback(this, type);
-    release();
-}
+void ListView::sendListEvent(EventType type) { callHeld(_listCallback, this, type); }
 
 }  // namespace ui
 }  // namespace engine

@@ -21,9 +21,7 @@ void PageView::scrollToPage(ssize_t index) {
     if (index < 0 || index >= _pages.size()) return;
     _currentIndex = index;
     placePages();
-    retain();
-    if (_callback) _callback(this, EventType::TURNING);
-    release();
+    callHeld(_callback, this, EventType::TURNING);
 }
 
 void PageView::placePages() {

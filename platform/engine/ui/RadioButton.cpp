@@ -16,9 +16,7 @@ RadioButton::~RadioButton() {
 void RadioButton::setSelected(bool selected) {
     if (selected == _selected) return;
     _selected = selected;
-    retain();
-    if (_callback) _callback(this, selected ? EventType::SELECTED : EventType::UNSELECTED);
-    release();
+    callHeld(_callback, this, selected ? EventType::SELECTED : EventType::UNSELECTED);
 }
 
 void RadioButton::releaseUpEvent() {

@@ -77,11 +77,7 @@ void ScrollView::moveInnerContainer(const Vec2& delta) {
     if (after.x != before.x && after.x == minX) sendScrollEvent(EventType::SCROLL_TO_RIGHT);
 }
 
-void ScrollView::sendScrollEvent(EventType type) {
-    retain();
-    if (_scrollCallback) _scrollCallback(this, type);
-    release();
-}
+void ScrollView::sendScrollEvent(EventType type) { callHeld(_scrollCallback, this, type); }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     retain();

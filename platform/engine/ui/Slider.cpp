@@ -16,9 +16,7 @@ bool Slider::init() {
 
 void Slider::setPercent(int percent) {
     _percent = std::clamp(percent, 0, 100);
-    retain();
-    if (_callback) _callback(this, EventType::ON_PERCENTAGE_CHANGED);
-    release();
+    callHeld(_callback, this, EventType::ON_PERCENTAGE_CHANGED);
 }
 
 }  // namespace ui

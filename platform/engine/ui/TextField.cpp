@@ -12,11 +12,7 @@ bool TextField::init() {
     return true;
 }
 
-void TextField::send(EventType type) {
-    retain();
-    if (_callback) _callback(this, type);
-    release();
-}
+void TextField::send(EventType type) { callHeld(_callback, this, type); }
 
 void TextField::attachWithIME() {
     if (_attached) return;

@@ -67,12 +67,7 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
     if (auto* parent = dynamic_cast<Widget*>(_parent)) parent->interceptTouchEvent(type, sender, touch);
 }
 
-// The callbacks may drop the last other reference to the widget.
-void Widget::sendTouchEvent(TouchEventType type) {
-    retain();
-    if (_touchCallback) _touchCallback(this, type);
-    release();
-}
+void Widget::sendTouchEvent(TouchEventType type) { callHeld(_touchCallback, this, type); }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
     if (!_enabled || !isVisible() || !hitTest(touch->getLocation())) return false;
@@ -108,11 +103,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     sendTouchEvent(TouchEventType::CANCELED);
 }
 
-void Widget::releaseUpEvent() {
-    retain();
-    if (_clickCallback) _clickCallback(this);
-    release();
-}
+void Widget::releaseUpEvent() { callHeld(_clickCallback, this); }
 
 }  // namespace ui
 }  // namespace engine

@@ -66,6 +66,14 @@ protected:
     // click callback runs.
     virtual void releaseUpEvent();
     void sendTouchEvent(TouchEventType type);
+    // Runs one of the widget's callbacks, which may drop the last other
+    // reference to the widget.
+    template <class Callback, class... Args>
+    void callHeld(const Callback& callback, Args... args) {
+        retain();
+        if (callback) callback(args...);
+        release();
+    }
 
 private:
     static Widget* _focusedWidget;
