@@ -279,23 +279,18 @@ int ray_intersects(lua_State* L, Checks& check) {
 
 // --- registration
 
-struct Field {
-    const char* name;
-    lua_CFunction get;
-    lua_CFunction set;
-};
-
 template <class T, const char* type, Vec3 T::*member>
-Field field(const char* name) {
+binding::Property field(const char* name) {
     return {name, bound<get_field<T, member, type>>, bound<set_field<T, member, type>>};
 }
 
 template <class T>
 void declare_value_class(lua_State* L, const char* className, const char* luaType,
-                         std::initializer_list<Field> fields, std::initializer_list<binding::Function> functions) {
+                         std::initializer_list<binding::Property> fields,
+                         std::initializer_list<binding::Function> functions) {
     declare_lua_class(L, className, luaType, "", typeid(T).name(), true, collect<T>);
     tolua_beginmodule(L, className);
-    for (const Field& f : fields) tolua_variable(L, f.name, f.get, f.set);
+    for (const binding::Property& f : fields) tolua_variable(L, f.name, f.get, f.set);
     for (const binding::Function& f : functions) tolua_function(L, f.name, f.function);
     tolua_endmodule(L);
 }

@@ -57,12 +57,9 @@ int set_field(lua_State* L, Checks& check) {
 }  // namespace
 
 void register_audio_profile_properties(lua_State* L) {
-    lua_pushstring(L, kClass);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        tolua_variable(L, "name", bound<get_field<kName>>, bound<set_field<kName>>);
-        tolua_variable(L, "maxInstances", bound<get_field<kMaxInstances>>, bound<set_field<kMaxInstances>>);
-        tolua_variable(L, "minDelay", bound<get_field<kMinDelay>>, bound<set_field<kMinDelay>>);
-    }
-    lua_pop(L, 1);
+    binding::extend_class_properties(L, kClass, {
+        {"name", bound<get_field<kName>>, bound<set_field<kName>>},
+        {"maxInstances", bound<get_field<kMaxInstances>>, bound<set_field<kMaxInstances>>},
+        {"minDelay", bound<get_field<kMinDelay>>, bound<set_field<kMinDelay>>},
+    });
 }

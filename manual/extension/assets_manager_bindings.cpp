@@ -68,8 +68,6 @@ void register_assets_manager_extensions(lua_State* L) {
     binding::extend_class(L, "cc.AssetsManager", {{"setDelegate", binding::bound<setDelegate>}});
 }
 
-void register_manifest_extensions(lua_State* L) { binding::extend_class(L, "cc.Manifest", {}); }
-
 void register_assets_manager_ex_listener_extensions(lua_State* L) {
     binding::extend_class(L, "cc.EventListenerAssetsManagerEx", {{"create", binding::bound<createListener>}});
 }

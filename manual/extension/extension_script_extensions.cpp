@@ -8,7 +8,6 @@ int register_extension_script_extensions(lua_State* L) {
     register_assets_manager_extensions(L);
     register_scroll_view_extensions(L);
     register_table_view_extensions(L);
-    register_manifest_extensions(L);
     register_assets_manager_ex_listener_extensions(L);
     register_particle_system_3d_extensions(L);
     register_particle_pool_extensions(L);

@@ -91,7 +91,7 @@ unsigned char* zeroed_buffer(lua_State* L, uint64_t bytes) {
 
 unsigned char* bytes_from_table(lua_State* L, int position, int length, uint64_t least) {
     const int n = counted(length);
-    unsigned char* buffer = zeroed_buffer(L, static_cast<uint64_t>(n) > least ? static_cast<uint64_t>(n) : least);
+    unsigned char* buffer = zeroed_buffer(L, larger(length, least));
     for (int k = 1; k <= n; ++k) buffer[k - 1] = static_cast<unsigned char>(truncate_to_uint32(element(L, position, k)));
     return buffer;
 }

@@ -30,7 +30,6 @@ public:
     }
     // The stack position of argument k, for a [table].
     int position(int k) const { return k + 1; }
-    bool present(int k) const { return lua_gettop(L_) > k; }
     lua_State* state() const { return L_; }
 
 private:

@@ -63,7 +63,7 @@ bool read_vec3_field(lua_State* L, int index, const char* key, engine::Vec3* out
 
 }  // namespace
 
-bool read_nav_mesh_agent_param(lua_State* L, int index, NavMeshAgentParam* out, const char*) {
+bool read_nav_mesh_agent_param(lua_State* L, int index, NavMeshAgentParam* out) {
     if (!L || !out || !is_table(L, index)) return false;
     const int table = index < 0 ? lua_gettop(L) + index + 1 : index;
     for (const ParamKey& key : kParamKeys) {
