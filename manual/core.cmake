@@ -40,6 +40,8 @@ target_link_libraries(manual_core
   PUBLIC manual_runtime platform_bindings
   PRIVATE extensions_lua)
 # The one cycle: LuaStack::init runs the state registrations, which sit above
-# the binding modules that call back into the runtime.
+# the binding modules that call back into the runtime. Three passes: a module
+# reached only through the state registrations may be the first to need a part
+# of the runtime (a one-shot handler, say).
 target_link_libraries(manual_runtime INTERFACE manual_core)
-set_property(TARGET manual_core PROPERTY LINK_INTERFACE_MULTIPLICITY 2)
+set_property(TARGET manual_core PROPERTY LINK_INTERFACE_MULTIPLICITY 3)

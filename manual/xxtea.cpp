@@ -142,10 +142,9 @@ unsigned char* xxtea_decrypt_bytes(const unsigned char* data, uint32_t length, c
                                    uint32_t* outLength) {
     *outLength = 0;
     const uint64_t count = (uint64_t(length) + 3) / 4;
-    // One word more than the text needs, for the closing zero byte.
-    auto* words = static_cast<uint32_t*>(std::malloc((count + 1) * sizeof(uint32_t)));
+    // The closing zero byte needs no room of its own: it lands on the length word at the latest.
+    auto* words = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
     if (!words) return nullptr;
-    words[count] = 0;
     if (count) words[count - 1] = 0;
     if (length) std::memcpy(words, data, length);
     uint32_t key[4];

@@ -4,7 +4,8 @@
 // kind of handler on self, shared by the classes whose functions do nothing else.
 
 #include "manual/binding_kit.h"
-#include "manual/engine/script_handler_registration.h"
+#include "manual/engine/script_handler_mgr.h"
+#include "manual/tolua_fix.h"
 
 // A function's row: self's Lua type, the function's name in the self and count
 // checks, and the kind of handler it keeps.
@@ -18,7 +19,8 @@ template <class Self, const SelfHandlerFunction& function>
 int register_self_handler(lua_State* L, binding::Checks& check) {
     Self* self = check.self<Self>(function.type, function.name);
     check.count(function.name, 1);
-    register_script_handler(L, 2, self, function.kind);
+    // A value that is no function gets id 0, which leaves self with no handler of the kind.
+    engine::ScriptHandlerMgr::getInstance()->setObjectHandler(self, toluafix_store_function(L, 2, 0), function.kind);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The hand-written function of cc.TextureCache: a texture loaded in the
 // background that answers a Lua function once, in a later frame.
+#include <memory>
 #include <string>
 
 #include "engine/renderer/Texture2D.h"
@@ -8,6 +9,7 @@
 #include "manual/conversions.h"
 #include "manual/engine/view_class_extensions.h"
 #include "manual/lua_engine.h"
+#include "manual/one_shot_handler.h"
 
 using binding::bound;
 using binding::Checks;
@@ -16,22 +18,17 @@ namespace {
 
 constexpr char kCountText[] = "%s function of TextureCache has wrong number of arguments: %d, was expecting %d\n";
 
-// Main thread; the handler runs once, with the texture or nil, and is released after.
-void texture_async_load_callback(int handler, engine::Texture2D* texture) {
-    engine::LuaEngine* scripts = engine::LuaEngine::getInstance();
-    engine::LuaStack* stack = scripts->getStack();
-    stack->pushObjectValue(texture, "cc.Texture2D");
-    stack->callHandler(handler, 1);
-    scripts->dropHandler(handler);
-}
-
 int addImageAsync(lua_State* L, Checks& check) {
     static constexpr char name[] = "cc.TextureCache:addImageAsync";
     auto* cache = check.self<engine::TextureCache>("cc.TextureCache", name);
     check.count(name, 2, kCountText);
     const std::string path = read_text_or_empty(L, 2, "");
-    const int handler = toluafix_store_function(L, 3, 0);
-    cache->addImageAsync(path, [handler](engine::Texture2D* texture) { texture_async_load_callback(handler, texture); });
+    // Main thread; the handler runs once, with the texture or nil.
+    auto handler = std::make_shared<OneShotHandler>(toluafix_store_function(L, 3, 0));
+    cache->addImageAsync(path, [handler](engine::Texture2D* texture) {
+        engine::LuaEngine::getInstance()->getStack()->pushObjectValue(texture, "cc.Texture2D");
+        handler->run(1);
+    });
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The module "utils" inside "cc": a screen capture that answers a Lua
 // function once, and the child searches by name. No function tests its count.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "manual/conversions.h"
 #include "manual/engine/core_script_extensions.h"
 #include "manual/lua_engine.h"
+#include "manual/one_shot_handler.h"
 
 using binding::bound;
 using binding::Checks;
@@ -16,21 +18,17 @@ using engine::Node;
 
 namespace {
 
-// The handler runs once, with (success, path), and is released after.
-void capture_screen_callback(int handler, bool succeeded, const std::string& path) {
-    engine::LuaEngine* scripts = engine::LuaEngine::getInstance();
-    engine::LuaStack* stack = scripts->getStack();
-    stack->pushBooleanValue(succeeded);
-    stack->pushStringValue(path.c_str(), static_cast<int>(path.size()));
-    stack->callHandler(handler, 2);
-    scripts->dropHandler(handler);
-}
-
 int captureScreen(lua_State* L, Checks&) {
-    const int handler = toluafix_store_function(L, 2, 0);
+    // The handler runs once, with (success, path).
+    auto handler = std::make_shared<OneShotHandler>(toluafix_store_function(L, 2, 0));
     const std::string filename = read_text_or_empty(L, 3, "");
     engine::utils::captureScreen(
-        [handler](bool succeeded, const std::string& path) { capture_screen_callback(handler, succeeded, path); },
+        [handler](bool succeeded, const std::string& path) {
+            engine::LuaStack* stack = engine::LuaEngine::getInstance()->getStack();
+            stack->pushBooleanValue(succeeded);
+            stack->pushStringValue(path.c_str(), static_cast<int>(path.size()));
+            handler->run(2);
+        },
         filename);
     return 0;
 }
