@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/network/transfer_options.h"
 
 namespace engine {
 namespace extension {
@@ -22,6 +23,9 @@ struct UrlFetchShared {
 };
 
 namespace {
+
+// A fetch that connects or moves nothing for this long fails.
+constexpr long kStallSeconds = 10;
 
 struct Sink {
     std::string* body;
@@ -87,11 +91,8 @@ void UrlFetch::run() {
     }
     if (result.outcome == Outcome::OK) {
         CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, _url.c_str());
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        network::configure_transfer(curl, _url.c_str(), kStallSeconds);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_body);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

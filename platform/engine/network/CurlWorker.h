@@ -60,9 +60,4 @@ private:
     std::thread _thread;
 };
 
-// The options every transfer shares: the URL, http and https only (redirects
-// included, which are followed), peers verified against the system's CA store,
-// no signals, and a stall limit of `stallSeconds` after connecting within as many.
-void configure_transfer(CURL* easy, const char* url, long stallSeconds);
-
 }  // namespace engine::network

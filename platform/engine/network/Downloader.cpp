@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/network/CurlWorker.h"
+#include "engine/network/transfer_options.h"
 #include "engine/network/EngineThreadQueue.h"
 
 namespace engine::network {

@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/network/CurlWorker.h"
+#include "engine/network/transfer_options.h"
 #include "engine/network/HttpRequest.h"
 
 namespace engine::network {

@@ -42,6 +42,25 @@ test("an assets manager reports percents up to 100 to its progress handler, then
   os.execute("rm -rf '" .. storage .. "'")
 end)
 
+test("an assets manager fetches over http only: a file:// version file is a network error and nothing is copied", function()
+  local scene = fresh_scene()
+  local storage = server.temp_dir()
+  local local_file = storage .. "/version-on-disk.txt"
+  local f = assert(io.open(local_file, "wb"))
+  f:write("9")
+  f:close()
+  local manager = cc.AssetsManager:create("file://" .. local_file, "file://" .. local_file, storage)
+  scene:addChild(manager)
+  local codes = {}
+  manager:setDelegate(function(code) codes[#codes + 1] = code end, 2)
+  manager:update()
+  expect(server.wait(function() return #codes > 0 end))
+  expect_eq(codes[1], 1, "a network error")
+  expect(manager:getVersion() ~= "9", "the local file was not read")
+  manager:removeFromParent()
+  os.execute("rm -rf '" .. storage .. "'")
+end)
+
 test("a manager whose delegate a script replaced, or that goes mid-download, calls nothing", function()
   local scene = fresh_scene()
   local files = server.start({["version.txt"] = "3", ["package.zip"] = package_text})
