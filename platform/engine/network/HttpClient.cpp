@@ -141,11 +141,6 @@ HttpClient* HttpClient::getInstance() {
     return instance();
 }
 
-void HttpClient::destroyInstance() {
-    delete instance();
-    instance() = nullptr;
-}
-
 void HttpClient::sendImmediate(HttpRequest* request) {
     if (!request) return;
     auto transfer = std::make_unique<HttpTransfer>(this, request);

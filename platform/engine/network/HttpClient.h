@@ -10,10 +10,9 @@ class HttpRequest;
 // Sends HTTP requests over libcurl on a thread of its own; one per process.
 class HttpClient {
 public:
+    // Made at the first call and kept for the process: a transfer's callback may
+    // reach the main thread after anything else would have ended the client.
     static HttpClient* getInstance();
-    // Stops what is in flight (those callbacks never come) and forgets the
-    // client; for tests.
-    static void destroyInstance();
 
     // Copies the request (method, URL, headers, body for POST and PUT only, and
     // its callback) and starts the transfer; the callback runs once, on the main
